@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace redoubt {
+
+// Where the preferences are kept between runs, as one text. Whatever goes wrong is logged as an
+// error, once, and never costs what was saved before.
+class SaveStore {
+ public:
+  using Check = std::function<bool(std::string_view)>;
+
+  virtual ~SaveStore() = default;
+
+  // The saved text, or nothing on a first run. A text that fails `is_whole` is set aside, and the
+  // last good one is returned.
+  virtual std::optional<std::string> Load(const Check& is_whole) = 0;
+  // Sets a copy of what was loaded aside, because some of it can't be used.
+  virtual void KeepCopy() = 0;
+  // Returns at once; the text reaches the disk whole, within a second.
+  virtual void Save(std::string text) = 0;
+  // Returns when the last text is on the disk.
+  virtual void Flush() = 0;
+};
+
+}  // namespace redoubt
