@@ -1,0 +1,38 @@
+#include "game/enemies/off_screen_arrow.h"
+
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "engine/system/screen.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kWideScreen = 0.7F;  // Width over height.
+constexpr Vec2 kView{1440, 2560};
+constexpr Vec2 kBorder{665, 1225};  // Where the arrows ride, from the middle of the view.
+constexpr float kCornerSlope = Radians(60.6422F);  // The view's diagonal.
+
+Vec2 PointOnBorder(Vec2 toward) {
+  const Vec2 reach{std::abs(toward.x), std::abs(toward.y)};
+  const bool steep = std::atan2(reach.y, reach.x) > kCornerSlope;
+  return toward * (steep ? kBorder.y / reach.y : kBorder.x / reach.x);
+}
+
+}  // namespace
+
+void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 size) {
+  if (arrow == nullptr || camera == nullptr) return;
+  if (static_cast<float>(Screen::Width()) / Screen::kHeight >= kWideScreen) {
+    arrow->SetActive(false);  // The window may have been widened while it showed.
+    return;
+  }
+
+  const Vec2 offset = target - camera->position().xy();
+  const Vec2 toward = Normalized(offset);
+  arrow->SetAngle(Degrees(std::atan2(toward.y, toward.x)));
+  arrow->SetPosition(PointOnBorder(toward));
+  arrow->SetActive(!Rect::Around(offset, size).Overlaps(Rect::Around({}, kView)));
+}
+
+}  // namespace redoubt

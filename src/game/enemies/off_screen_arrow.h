@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace redoubt {
+
+class Object;
+
+// Puts an arrow on the border of the view, turned toward `target`, and shows it while the target's
+// box of `size` is out of sight. Wide screens have no arrows; a missing arrow or camera is skipped.
+void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 size);
+
+}  // namespace redoubt
