@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/player/pickups/ability_parent.h"
+
+namespace redoubt {
+
+// A coin on the field. It waits a quarter of a minute for the player.
+class CoinMove final : public AbilityParent {
+ public:
+  int mAddMoney = 1;
+
+  void GetMoney();
+  void CoinDrop();
+  void MyDestory();
+
+ private:
+  void OnFrame() override;
+};
+
+// A collected coin, which flies up and fades.
+class CoinDisappear final : public Component {
+ public:
+  float mPlayTime = 0;
+  float mPosY = 0;
+  float mPlayPro = 0.4F;  // The lifetime.
+  Ref<Object> mSprite;
+
+ private:
+  void OnEnable() override;
+  void OnFrame() override;
+};
+
+}  // namespace redoubt
