@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/ui/common/clip_timed_click.h"
+
+namespace redoubt {
+
+class Text;
+
+// What the two lose panels share: a button that gives the run up.
+class LosePanel : public ClipTimedClick<> {
+ public:
+  Ref<Object> black;  // Covers the view before leaving.
+
+ protected:
+  void OnFirstFrame() override;
+
+ private:
+  void OnClipPlayed() override;
+};
+
+// The lose panel with a chest, which a rewarded video opens.
+class GameOver final : public LosePanel {
+ public:
+  Ref<Object> aniSprite;   // The chest.
+  bool isOpening = false;  // A press is being handled.
+  bool hasad = false;      // The video's reward has arrived.
+
+  void BtnVideoPressed();
+  void BtnExitPressed();
+  void OnReward();
+  void OnAdEnd();
+  void OnAniEnd();
+
+ private:
+  void OnEnable() override;
+  void OnFirstFrame() override;
+  Routine VideoPlayFinished();
+};
+
+// The plain lose panel.
+class GameOver2 final : public LosePanel {
+ public:
+  Ref<Text> confirm;
+
+  void BtnExitPressed() { PlayAudio(); }
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace redoubt
