@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+// Starts the menu music.
+class StartScene final : public Component {
+ private:
+  void OnFirstFrame() override;
+};
+
+}  // namespace redoubt
