@@ -2,27 +2,23 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "game/battle/shots/shot.h"
 
 namespace redoubt {
 
 // A laser bolt: it flies straight through everything for five seconds.
-class AmyLaser : public Component {
+class AmyLaser : public Shot {
  public:
   static constexpr float kWidth = 27.3F;
 
   float mAngelX = 0;  // With mAngelY, the unit direction of flight.
   float mAngelY = 0;
-  float mPosX = 0;
-  float mPosY = 0;
-  float mSpeed = 2178;
-  float mFlyTime = 0;
   Ref<Object> mSprite;
 
-  void MyDestory();
+  AmyLaser() { mSpeed = 2178; }
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { GrowTo(0); }
   void OnFrame() override;
   void GrowTo(float seconds);
 };

@@ -7,6 +7,8 @@
 
 namespace redoubt {
 
+inline constexpr std::string_view kLaserColumnClip = "BOSS激光柱技能声音";
+
 // What the laser columns share: a beam that grows from the object along its own -y.
 class LaserColumn : public Component {
  public:

@@ -1,0 +1,45 @@
+#include "game/enemies/shots/swinging_laser.h"
+
+#include "engine/contact/trigger.h"
+#include "engine/content/schema.h"
+#include "engine/system/time.h"
+#include "game/framework/object_manager.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kHalfSwing = 35;
+constexpr float kDegreesPerSecond = 14;
+
+}  // namespace
+
+COMPONENT(AmyRotationLaser) { FIELDS(lenght, origionPos, due, mWarmUp, mWarning, mBeam); }
+
+void AmyRotationLaser::Reset() {
+  origionPos = object().position();
+  due = -kHalfSwing;
+  Place();
+}
+
+void AmyRotationLaser::OnFrame() {
+  if (due > kHalfSwing) {
+    MyDestory();
+    return;
+  }
+  due += kDegreesPerSecond * Time::Delta();
+  Place();
+}
+
+void AmyRotationLaser::Place() {
+  object().SetAngle(due);
+  object().SetPosition(origionPos.xy() + Heading(Radians(due - 90)) * lenght);
+
+  const bool burning = due >= -kHalfSwing + kDegreesPerSecond * mWarmUp;
+  Require<Trigger>().SetEnabled(burning);
+  mBeam->SetActive(burning);
+  mWarning->SetActive(!burning);
+}
+
+void AmyRotationLaser::MyDestory() { ReturnToPool(object()); }
+
+}  // namespace redoubt
