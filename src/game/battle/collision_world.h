@@ -4,7 +4,7 @@
 
 #include "game/battle/hazards/grass_data.h"
 #include "game/battle/mover.h"
-#include "game/framework/singletons.h"
+#include "game/framework/mono_singleton.h"
 
 namespace redoubt {
 
