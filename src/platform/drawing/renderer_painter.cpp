@@ -1,0 +1,92 @@
+#include "platform/drawing/renderer_painter.h"
+
+#include <array>
+
+#include "platform/drawing/rasteriser.h"
+
+namespace redoubt {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(channel * 255)); }
+
+SDL_BlendMode PremultipliedBlending() {
+  static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
+
+// The patch's piece, as fractions of its bitmap. A stretched piece ends at the middle of its last
+// pixels, so that the filter takes nothing from the pieces beside it.
+Rect TextureWindow(const Patch& patch) {
+  const PixelBox& box = patch.source;
+  const auto inset = [](int pixels, Vec2 edge) {
+    return std::max(0.5F - 0.5F * static_cast<float>(pixels) / Length(edge), 0.0F);
+  };
+  const Vec2 margin{inset(box.width(), patch.across), inset(box.height(), patch.down)};
+  const auto fraction = [&patch](int x, int y, Vec2 shift) {
+    return Vec2{(static_cast<float>(x) + shift.x) / static_cast<float>(patch.bitmap->width()),
+                (static_cast<float>(y) + shift.y) / static_cast<float>(patch.bitmap->height())};
+  };
+  return {fraction(box.left, box.top, margin), fraction(box.right, box.bottom, -margin)};
+}
+
+}  // namespace
+
+void RendererPainter::Clear(Color color) {
+  textures_.NextFrame();
+  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 0xFF);
+  SDL_RenderClear(renderer_);
+}
+
+void RendererPainter::SetClip(PixelBox clip) {
+  clip_ = clip;
+  const SDL_Rect rect = ToSdl(clip);
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool GpuPainter::Suits(SDL_Renderer* renderer) {
+  return SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0;
+}
+
+void GpuPainter::Paint(const Patch& patch) {
+  SDL_Texture* texture = nullptr;
+  Rect window;
+  if (patch.bitmap) {
+    texture = textures_.Get(*patch.bitmap);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+    window = TextureWindow(patch);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending());
+  }
+
+  // A premultiplied colour without alpha hides nothing: it is added.
+  const Color& tint = patch.tint;
+  const SDL_Color color{ToByte(tint.r * tint.a), ToByte(tint.g * tint.a), ToByte(tint.b * tint.a),
+                        ToByte(patch.additive ? 0 : tint.a)};
+  const auto corner = [&](float x, float y) {
+    const Vec2 place = patch.origin + patch.across * x + patch.down * y;
+    const Vec2 texel = window.min + Scaled(window.size(), {x, y});
+    return SDL_Vertex{{place.x, place.y}, color, {texel.x, texel.y}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
+}
+
+void SoftwarePainter::Paint(const Patch& patch) {
+  if (IsPixelForPixel(patch) && patch.across.x > 0 && patch.down.y > 0 && patch.tint == kWhite &&
+      !patch.additive) {
+    const SDL_Rect from = ToSdl(patch.source);
+    const SDL_Rect to{static_cast<int>(patch.origin.x), static_cast<int>(patch.origin.y), from.w,
+                      from.h};
+    SDL_RenderCopy(renderer_, textures_.Get(*patch.bitmap), &from, &to);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  Rasterise(patch, {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, clip_});
+}
+
+}  // namespace redoubt

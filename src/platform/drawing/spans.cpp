@@ -1,0 +1,122 @@
+#include "platform/drawing/spans.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/drawing/lanes.h"
+
+namespace redoubt {
+namespace {
+
+// Four pixels with room in each channel to be multiplied by a weight of up to 256.
+struct Wide {
+  Shorts blueRed;
+  Shorts greenAlpha;
+};
+
+inline Wide Widened(Pixels pixels) { return {As<Shorts>(pixels) & 0xFF, As<Shorts>(pixels) >> 8}; }
+
+// Divides by 256 on the way.
+inline Pixels Narrowed(Shorts blue_red, Shorts green_alpha) {
+  return As<Pixels>(blue_red >> 8 | (green_alpha & 0xFF00));
+}
+
+inline Pixels Weighted(Pixels pixels, Wide weights) {
+  const Wide wide = Widened(pixels);
+  return Narrowed(wide.blueRed * weights.blueRed, wide.greenAlpha * weights.greenAlpha);
+}
+
+// Each pixel's weight, for both halves of it.
+inline Shorts Doubled(Pixels weights) { return As<Shorts>(weights | weights << 16); }
+
+inline Pixels Mixed(Pixels first, Pixels second, Shorts weight) {
+  const Wide a = Widened(first);
+  const Wide b = Widened(second);
+  const Shorts rest = 256 - weight;
+  return Narrowed(a.blueRed * rest + b.blueRed * weight,
+                  a.greenAlpha * rest + b.greenAlpha * weight);
+}
+
+inline Pixels Over(Pixels top, Pixels bottom) {
+  const Shorts rest = Doubled(256 - (top >> 24) - (top >> 31));
+  return top + Weighted(bottom, {rest, rest});
+}
+
+inline Pixels Added(Pixels top, Pixels bottom) {
+  const Bytes sum = As<Bytes>(top) + As<Bytes>(bottom);
+  return As<Pixels>(sum | As<Bytes>(sum < As<Bytes>(top)));
+}
+
+// Places along one axis of a piece, kept inside it, in 256ths of a pixel from the first's middle.
+inline Ints FixedPlaces(Floats places, int first, int end) {
+  const Floats low = Floats{} + static_cast<float>(first);
+  const Floats high = Floats{} + static_cast<float>(end - 1);
+  places -= 0.5F;
+  places = places > low ? places : low;
+  places = places < high ? places : high;
+  return __builtin_convertvector(places * 256, Ints);
+}
+
+// Four pixels, and the four to the right of them.
+struct Neighbours {
+  Pixels left;
+  Pixels right;
+};
+
+inline Neighbours Gather(const uint32_t* pixels, Ints offsets) {
+  const auto pair = [pixels](int offset) {
+    uint64_t both;
+    std::memcpy(&both, pixels + offset, sizeof both);
+    return both;
+  };
+  const auto a = As<Pixels>(Pairs{pair(offsets[0]), pair(offsets[1])});
+  const auto b = As<Pixels>(Pairs{pair(offsets[2]), pair(offsets[3])});
+  return {__builtin_shufflevector(a, b, 0, 2, 4, 6), __builtin_shufflevector(a, b, 1, 3, 5, 7)};
+}
+
+template <Pixels (*Blend)(Pixels, Pixels)>
+void BlendWith(const uint32_t* from, int count, Wide tint, uint32_t* to) {
+  int done = 0;
+  for (; done + kLanes <= count; done += kLanes) {
+    const Pixels top = LoadPixels(from + done);
+    if (!AllZero(top)) StorePixels(to + done, Blend(Weighted(top, tint), LoadPixels(to + done)));
+  }
+  for (; done < count; ++done) {
+    to[done] = Blend(Weighted(Pixels{from[done]}, tint), Pixels{to[done]})[0];
+  }
+}
+
+}  // namespace
+
+void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int count,
+                uint32_t* out) {
+  const uint32_t* pixels = bitmap.row(0);
+  const int width = bitmap.width();
+  Floats index{0, 1, 2, 3};
+  for (int done = 0; done < count; done += kLanes, index += kLanes) {
+    const Ints x = FixedPlaces(start.x + index * step.x, piece.left, piece.right);
+    const Ints y = FixedPlaces(start.y + index * step.y, piece.top, piece.bottom);
+    const Ints offsets = (y >> 8) * width + (x >> 8);
+    const Neighbours upper = Gather(pixels, offsets);
+    const Neighbours lower = Gather(pixels + width, offsets);
+    if (AllZero(upper.left | upper.right | lower.left | lower.right)) {
+      StorePixels(out + done, Pixels{});
+      continue;
+    }
+    const Shorts rightward = Doubled(As<Pixels>(x & 0xFF));
+    StorePixels(out + done,
+                Mixed(Mixed(upper.left, upper.right, rightward),
+                      Mixed(lower.left, lower.right, rightward), Doubled(As<Pixels>(y & 0xFF))));
+  }
+}
+
+void BlendSpan(const uint32_t* from, int count, Color tint, bool additive, uint32_t* to) {
+  const auto weights = [&tint](float low, float high) {
+    const auto weight = [&tint](float part) { return static_cast<uint32_t>(part * tint.a * 256); };
+    return As<Shorts>(Pixels{} + (weight(low) | weight(high) << 16));
+  };
+  const Wide wide_tint{weights(tint.b, tint.r), weights(tint.g, 1)};
+  (additive ? BlendWith<Added> : BlendWith<Over>)(from, count, wide_tint, to);
+}
+
+}  // namespace redoubt
