@@ -1,1 +1,15 @@
-int main() {}
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "game/game.h"
+#include "platform/sdl_platform.h"
+
+int main() {
+  const auto platform = redoubt::OpenSdlPlatform();
+  if (!platform) return EXIT_FAILURE;
+
+  redoubt::Engine engine(*platform, redoubt::GameRules());
+  redoubt::StartGame();
+  while (!platform->QuitRequested()) engine.Frame();
+  return EXIT_SUCCESS;
+}

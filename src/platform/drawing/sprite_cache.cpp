@@ -116,8 +116,8 @@ SpriteCache::Copy* SpriteCache::Obtain(Entry& entry, Variant variant) {
 // Runs on either thread, so it touches nothing that changes.
 SpriteCache::Delivery SpriteCache::Load(const Sprite& sprite, Variant variant) const {
   const std::optional<Bitmap> strip = Bitmap::FromPng(folder_.PathOf(sprite.file));
-  if (!strip) return {&sprite, {}, {}};
-  Delivery delivery{&sprite, {std::max(strip->width() / sprite.frames, 1), strip->height()}, {}};
+  if (!strip) return {sprite.id, {}, {}};
+  Delivery delivery{sprite.id, {std::max(strip->width() / sprite.frames, 1), strip->height()}, {}};
   const auto add_copy = [&](PixelSize size) {
     Copy& copy = delivery.copies.emplace_back(Copy{{size, variant.grey}, {}});
     for (int frame = 0; frame < sprite.frames; ++frame) {
@@ -132,15 +132,15 @@ SpriteCache::Delivery SpriteCache::Load(const Sprite& sprite, Variant variant) c
 
 Worker::Job SpriteCache::Order(Entry& entry, Variant variant) {
   entry.ordered.push_back(variant);
-  return [this, sprite = entry.sprite, variant] {
-    Delivery delivery = Load(*sprite, variant);
+  return [this, sprite = *entry.sprite, variant] {
+    Delivery delivery = Load(sprite, variant);
     const std::scoped_lock lock(mutex_);
     delivered_.push_back(std::move(delivery));
   };
 }
 
 void SpriteCache::Accept(Delivery delivery) {
-  Entry& entry = EntryOf(*delivery.sprite);
+  Entry& entry = entries_[delivery.spriteId];
   if (delivery.copies.empty()) {
     if (!std::exchange(entry.unreadable, true)) Log::Error("can't read ", entry.sprite->file);
     return;

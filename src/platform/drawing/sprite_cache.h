@@ -49,7 +49,7 @@ class SpriteCache {
     std::vector<Variant> ordered;  // From the background thread.
   };
   struct Delivery {
-    const Sprite* sprite;
+    int spriteId;
     PixelSize fileSize;
     std::vector<Copy> copies;  // None when the file can't be read.
   };

@@ -1,0 +1,131 @@
+#include "platform/window/window_display.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace redoubt {
+namespace {
+
+constexpr int kUsualFrameRate = 60;
+constexpr int kTallestWindow = 1280;
+constexpr PixelSize kSmallestWindow{180, 320};
+
+// 9:16, with room left on the desktop for a title bar.
+PixelSize FirstSize() {
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int sixteenth = std::min({desktop.h * 9 / 10 / 16, desktop.w / 9, kTallestWindow / 16});
+  return {sixteenth * 9, sixteenth * 16};
+}
+
+bool DriverIs(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
+
+// Looking for the device is far cheaper than starting OpenGL only to find it emulated.
+bool MayHaveGraphicsCard() {
+  if (!DriverIs("x11")) return true;
+  constexpr std::array kDevices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+  return std::ranges::any_of(kDevices, [](const char* path) { return access(path, F_OK) == 0; });
+}
+
+// OpenGL on the processor is several times slower than our painting without it.
+bool IsEmulatedOpenGl() {
+  void* get_string = SDL_GL_GetCurrentContext() ? SDL_GL_GetProcAddress("glGetString") : nullptr;
+  if (!get_string) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char* (*)(unsigned)>(get_string)(kGlRenderer);
+  constexpr std::array kEmulators{"llvmpipe", "softpipe", "Software Rasterizer"};
+  return name && std::ranges::any_of(kEmulators,
+                                     [name](const char* word) { return SDL_strstr(name, word); });
+}
+
+Vec2 ToVec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open() {
+  auto display = std::make_unique<WindowDisplay>();
+  if (!display->OpenWindow()) return nullptr;
+  if (!display->UseGraphicsCard()) {
+    // Otherwise SDL would bring OpenGL in after all, to show the finished picture.
+    if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!display->OpenWindow()) return nullptr;
+  }
+  SDL_ShowWindow(display->window_.get());
+  return display;
+}
+
+bool WindowDisplay::OpenWindow() {
+  const PixelSize size = FirstSize();
+  window_.reset(SDL_CreateWindow(
+      "Redoubt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) return false;
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
+  return true;
+}
+
+bool WindowDisplay::UseGraphicsCard() {
+  // A renderer that is named in SDL's own setting is taken as it is.
+  const char* wish = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!wish && !MayHaveGraphicsCard()) return false;
+  if (wish && std::string_view(wish) == "software") return false;
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_ || !GpuPainter::Suits(renderer_.get()) || (!wish && IsEmulatedOpenGl())) {
+    renderer_.reset();
+    return false;
+  }
+  gpu_painter_.emplace(renderer_.get());
+  return true;
+}
+
+bool WindowDisplay::IsMinimised() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+int WindowDisplay::FrameRate() const {
+  SDL_DisplayMode mode{};
+  if (renderer_) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return std::max(mode.refresh_rate, kUsualFrameRate);
+}
+
+Vec2 WindowDisplay::Points() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return ToVec(std::max(width, 1), std::max(height, 1));
+}
+
+void WindowDisplay::ForgetTextures() {
+  if (renderer_) gpu_painter_.emplace(renderer_.get());
+}
+
+Vec2 WindowDisplay::Pixels() const {
+  int width = 0;
+  int height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) {
+    return Points();
+  }
+  return ToVec(width, height);
+}
+
+Painter& WindowDisplay::BeginFrame() {
+  if (gpu_painter_) return *gpu_painter_;
+  memory_.Resize(Pixels());
+  return memory_.BeginFrame();
+}
+
+void WindowDisplay::Present() {
+  if (renderer_) return SDL_RenderPresent(renderer_.get());
+  memory_.Present();
+  if (SDL_Surface* screen = SDL_GetWindowSurface(window_.get())) {
+    SDL_BlitScaled(memory_.surface(), nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(window_.get());
+  }
+}
+
+}  // namespace redoubt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/drawing/offscreen_display.h"
+#include "platform/drawing/renderer_painter.h"
+#include "platform/sdl_handle.h"
+
+namespace redoubt {
+
+// The game's window. It is painted by the graphics card, or in memory when there is none.
+class WindowDisplay : public Display {
+ public:
+  // None when no window can be had; SDL_GetError says why.
+  static std::unique_ptr<WindowDisplay> Open();
+
+  bool IsMinimised() const;
+  // Frames a second that are worth drawing.
+  int FrameRate() const;
+  // Whether Present should wait for the screen; some drivers promise it and don't.
+  bool PromisesVsync() const { return renderer_ != nullptr; }
+  // The size in the desktop's points, which the mouse moves in. A dense screen has more pixels.
+  Vec2 Points() const;
+  // The graphics card has lost its textures.
+  void ForgetTextures();
+
+  Vec2 Pixels() const override;
+  Painter& BeginFrame() override;
+  void Present() override;
+
+ private:
+  bool OpenWindow();
+  bool UseGraphicsCard();
+
+  SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
+  SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;  // None without a graphics card.
+  std::optional<GpuPainter> gpu_painter_;
+  OffscreenDisplay memory_{{}};
+};
+
+}  // namespace redoubt
