@@ -20,8 +20,8 @@ enum class Blast {
 };
 
 // Shows an effect at a local point of `parent`. It finds its own way back to its pool.
-Object& SpawnBlast(Blast kind, Vec3 position, Object* parent);
+Object* SpawnBlast(Blast kind, Vec3 position, Object* parent);
 // The same where an object is, under that object's parent.
-Object& SpawnBlast(Blast kind, const Object& where);
+Object* SpawnBlast(Blast kind, const Object& where);
 
 }  // namespace redoubt

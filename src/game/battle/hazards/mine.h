@@ -37,14 +37,17 @@ class Mine final : public Component {
 
  private:
   void OnFrame() override;
+  void OnEnable() override;
   void OnDisable() override;
 
+  void ForgetBrokenBlocks();
   Routine Detonate();
+  Routine Arm(DirCode dir);
   Routine Flames(DirCode dir, int length);
   Routine End();
   void CentreBlast(float damage);
   int ArmLength(DirCode dir) const;
-  Object& SpawnPiece(const char* name, Vec3 position, float damage, DirCode dir = DirCode::Down);
+  Object* SpawnPiece(const char* path, Vec3 position, float damage, DirCode dir = DirCode::Down);
 };
 
 // One bar of a mine's cross: tells the mine of the blocks and enemies that it meets.

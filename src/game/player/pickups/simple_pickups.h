@@ -13,7 +13,7 @@ class SimplePickup : public AbilityParent {
   void OnFrame() override;
 };
 
-// A simple pick-up that remembers being collected until it has left the field.
+// A simple pick-up that remembers being collected until its next life.
 class TimedPickup : public SimplePickup {
  public:
   Ref<Object> mSprite1;
@@ -25,7 +25,7 @@ class TimedPickup : public SimplePickup {
 
  protected:
   void OnFrame() override;
-  void OnDisable() override;
+  void OnEnable() override;
 };
 
 class DestructionAbility final : public TimedPickup {};

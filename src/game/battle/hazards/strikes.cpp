@@ -1,0 +1,84 @@
+
+#include "engine/draw/animation_player.h"
+#include "engine/system/random.h"
+#include "game/battle/director.h"
+#include "game/battle/effects/blasts.h"
+#include "game/battle/hazards/missile.h"
+#include "game/framework/audio_manager.h"
+#include "game/framework/object_manager.h"
+
+namespace redoubt {
+
+// The director's missile strikes, and the missile lanes of boss 6.
+namespace {
+
+constexpr int kMissilesPerStrike = 2;
+constexpr float kWarningSeconds = 2;
+constexpr Vec3 kFireballLift{0, 100, 0};
+constexpr int kLanes = 6;
+constexpr int kColumnsPerLane = 2;
+constexpr float kLaneStartY = 2100;
+
+void DropMissile(Vec2 target, Object* marker, Object* layer) {
+  auto* missile = SpawnPooled<DaodanBulletData>("AmyTanksBullet/TankDaoDan", target, layer);
+  if (missile == nullptr) return;
+  missile->box->SetActive(false);
+  missile->pic->SetActive(true);
+  missile->yujin = marker;
+  auto& fall = missile->pic->Require<AnimationPlayer>();
+  fall.speed = 1;
+  fall.Restart();
+}
+
+Routine Strike(Ref<Object> tank) {
+  for (int i = 0; i < kMissilesPerStrike; ++i) {
+    const Vec2 target = tank->position().xy();
+    const Ref<Object> marker = SpawnPooled("UI/Blasts/Yujin", target, tank->parent());
+    co_await Seconds(kWarningSeconds);
+    DropMissile(target, marker, tank->parent());
+  }
+}
+
+Routine Impact(Ref<Object> missile) {
+  PlaySound("导弹爆炸");
+  CreateMap::instance->ShakeCamera();
+  Object* fireball = SpawnBlast(Blast::Base, missile->position() + kFireballLift, missile->parent());
+  if (fireball != nullptr) fireball->SetScale(fireball->scale() * 2);
+  if (Object* marker = missile->Require<DaodanBulletData>().yujin) ReturnToPool(*marker);
+  co_await Seconds(1);
+  ReturnToPool(*missile);
+}
+
+// The middles of all lanes but one. The lanes leave out the two columns farthest from the player.
+std::vector<float> DrawLanes(Vec2 player_cell) {
+  const int first_column = player_cell.x > grid::kColumns / 2 ? kColumnsPerLane : 0;
+  const int spared = Random::Range(0, kLanes);
+  std::vector<float> middles;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    const auto column = static_cast<float>(first_column + lane * kColumnsPerLane);
+    if (lane != spared) middles.push_back(grid::CentreOf({column, 0}, {kColumnsPerLane, 1}).x);
+  }
+  return middles;
+}
+
+Routine SweepLanes(std::vector<float> middles, Ref<Object> layer) {
+  std::vector<Ref<Object>> warnings;
+  for (const float x : middles) warnings.emplace_back(SpawnPooled("BossBullet/Warning6", {x, 0}, layer));
+  co_await Seconds(kWarningSeconds);
+  for (const float x : middles) SpawnPooled("BossBullet/Boss6DaoDan", {x, kLaneStartY}, layer);
+  for (Object* warning : warnings) {
+    if (warning != nullptr) ReturnToPool(*warning);
+  }
+}
+
+}  // namespace
+
+void CreateMap::CreatDaodan() { Start(Strike(mPlayerTank)); }
+
+void CreateMap::OnDaodanDown(Object& go) { Start(Impact(&go)); }
+
+void CreateMap::CreateDaoDanSkill() {
+  Start(SweepLanes(DrawLanes(GetGirdPos(mPlayerTank->position())), mAmyTankBG));
+}
+
+}  // namespace redoubt
