@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/scene/object.h"
-#include "engine/system/screen.h"
+#include "game/framework/object_manager.h"
+#include "game/framework/screen_shape.h"
 
 namespace redoubt {
 namespace {
 
-constexpr float kWideScreen = 0.7F;  // Width over height.
 constexpr Vec2 kView{1440, 2560};
 constexpr Vec2 kBorder{665, 1225};  // Where the arrows ride, from the middle of the view.
 constexpr float kCornerSlope = Radians(60.6422F);  // The view's diagonal.
@@ -19,12 +19,20 @@ Vec2 PointOnBorder(Vec2 toward) {
   return toward * (steep ? kBorder.y / reach.y : kBorder.x / reach.x);
 }
 
+void Show(const Object& arrow, bool shown) { arrow.children().front()->SetActive(shown); }
+
 }  // namespace
+
+Object* SpawnOffScreenArrow(Object* parent) {
+  Object* arrow = SpawnPooled("UI/Obstacles/Arrow", {}, parent);
+  if (arrow != nullptr) Show(*arrow, false);
+  return arrow;
+}
 
 void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 size) {
   if (arrow == nullptr || camera == nullptr) return;
-  if (static_cast<float>(Screen::Width()) / Screen::kHeight >= kWideScreen) {
-    arrow->SetActive(false);  // The window may have been widened while it showed.
+  if (!IsTallScreen()) {
+    Show(*arrow, false);  // The window may have been widened while it showed.
     return;
   }
 
@@ -32,7 +40,7 @@ void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 
   const Vec2 toward = Normalized(offset);
   arrow->SetAngle(Degrees(std::atan2(toward.y, toward.x)));
   arrow->SetPosition(PointOnBorder(toward));
-  arrow->SetActive(!Rect::Around(offset, size).Overlaps(Rect::Around({}, kView)));
+  Show(*arrow, !Rect::Around(offset, size).Overlaps(Rect::Around({}, kView)));
 }
 
 }  // namespace redoubt

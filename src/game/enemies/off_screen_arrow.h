@@ -6,6 +6,10 @@ namespace redoubt {
 
 class Object;
 
+// Takes a hidden arrow from the pool. Only its picture is switched off: the pool would hand out an
+// inactive arrow again, and all enemies would share one.
+Object* SpawnOffScreenArrow(Object* parent);
+
 // Puts an arrow on the border of the view, turned toward `target`, and shows it while the target's
 // box of `size` is out of sight. Wide screens have no arrows; a missing arrow or camera is skipped.
 void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 size);

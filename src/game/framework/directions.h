@@ -25,6 +25,12 @@ constexpr Vec2 Along(DirCode dir) {
   return {};
 }
 
+// The same as an angle in degrees, counter-clockwise from +x.
+constexpr float AngleOf(DirCode dir) {
+  constexpr float kAngles[] = {-90, 90, 180, 0};
+  return kAngles[static_cast<int>(dir)];
+}
+
 constexpr DirCode Opposite(DirCode dir) { return static_cast<DirCode>(static_cast<int>(dir) ^ 1); }
 constexpr bool IsVertical(DirCode dir) { return dir == DirCode::Down || dir == DirCode::Up; }
 
