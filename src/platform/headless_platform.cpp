@@ -16,7 +16,7 @@ HeadlessPlatform::HeadlessPlatform(Options options)
       folder_(options_.dataFolder),
       analytics_(&analytics_log_),
       display_(std::make_unique<OffscreenDisplay>(options_.window)),
-      canvas_(std::make_unique<SdlCanvas>(*display_, folder_, Threading::None)) {}
+      canvas_(std::make_unique<SdlCanvas>(*display_, folder_, options_.drawing)) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -36,6 +36,8 @@ void HeadlessPlatform::SetMinimised(bool minimised) {
   if (minimised && !minimised_) Inject({.kind = InputEvent::Kind::FocusLost});
   minimised_ = minimised;
 }
+
+void HeadlessPlatform::WaitForSprites() { canvas_->WaitForSprites(); }
 
 bool HeadlessPlatform::SavePng(const std::string& path) {
   if (videos_.IsShowing()) {

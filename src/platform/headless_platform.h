@@ -29,6 +29,8 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
     std::string locale = "en_US";
     double localTime = 1773576000;  // Noon on 15 March 2026.
     SaveStore* saves = nullptr;     // None: a MemorySaveStore of its own.
+    // Background makes sprites ready ahead of time as the real window does, for benchmarks.
+    Threading drawing = Threading::None;
   };
 
   explicit HeadlessPlatform(Options options);
@@ -55,6 +57,8 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
   std::vector<std::string>& analyticsLog() { return analytics_log_; }
   VideoStandIn& videos() { return videos_; }
 
+  // Returns when the background thread has made all the sprites that the last frame ordered.
+  void WaitForSprites();
   // Saves the last frame that was drawn, or the video that covers it.
   bool SavePng(const std::string& path);
   // A pixel of the last frame that was drawn, counted from the top left corner, as 0xRRGGBB.

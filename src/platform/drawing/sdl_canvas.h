@@ -16,6 +16,7 @@ class SdlCanvas : public Canvas {
   SdlCanvas(Display& display, const DataFolder& folder, Threading threading);
 
   std::span<const Sprite> expected() const { return expected_; }
+  void WaitForSprites() { sprites_.Wait(); }
 
   void Expect(std::span<const Sprite> sprites) override;
   void BeginFrame() override;

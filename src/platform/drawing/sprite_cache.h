@@ -21,6 +21,8 @@ class SpriteCache {
 
   void Expect(std::span<const Sprite> sprites);
   void BeginFrame(float pixels_per_unit);
+  // Returns when the background thread has nothing left to do.
+  void Wait() { loader_.Wait(); }
 
   // The pixels that a frame takes up when it is not scaled.
   PixelSize NaturalSize(const Sprite& sprite) const;

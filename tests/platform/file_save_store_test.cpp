@@ -1,0 +1,114 @@
+#include "platform/files/file_save_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "platform/files/data_folder.h"
+#include "platform/temp_folder.h"
+
+namespace redoubt {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsWhole(std::string_view text) { return text.starts_with('{') && text.ends_with('}'); }
+
+class FileSaveStoreTest : public testing::Test {
+ protected:
+  ~FileSaveStoreTest() override { Log::Redirect(old_listener); }
+
+  std::optional<std::string> Restart() { return FileSaveStore(folder).Load(IsWhole); }
+  void SaveAndQuit(const std::string& text) { FileSaveStore(folder).Save(text); }
+  void Put(const std::string& name, const std::string& text) {
+    std::ofstream(folder + '/' + name) << text;
+  }
+  std::optional<std::string> Get(const std::string& name) { return ReadFile(folder + '/' + name); }
+
+  TempFolder home;
+  std::string folder = home / "share/redoubt";
+  int errors = 0;
+  Log::Listener old_listener = Log::Redirect([this](LogLevel, const std::string&) { ++errors; });
+};
+
+TEST_F(FileSaveStoreTest, KeepsTheLastTextUntilThePlayerDeletesIt) {
+  EXPECT_EQ(Restart(), std::nullopt);
+  {
+    FileSaveStore store(folder);
+    for (int i = 1; i <= 50; ++i) store.Save(Concat('{', i, '}'));
+  }
+  EXPECT_EQ(Restart(), "{50}");
+  fs::remove(folder + "/preferences.json");
+  EXPECT_EQ(Restart(), std::nullopt);
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(FileSaveStoreTest, SetsDamagedFilesAsideAndUsesTheLastGoodCopy) {
+  SaveAndQuit("{good}");
+  Put("preferences.json", "{trunc");
+  EXPECT_EQ(Restart(), "{good}");
+  EXPECT_EQ(Restart(), "{good}");
+  EXPECT_EQ(errors, 1);
+
+  Put("preferences.json", "garbage");
+  Put("preferences.backup.json", "more garbage");
+  EXPECT_EQ(Restart(), std::nullopt);
+  SaveAndQuit("{new}");
+  EXPECT_EQ(Restart(), "{new}");
+  EXPECT_EQ(Get("preferences.damaged-1.json"), "{trunc");
+  EXPECT_EQ(Get("preferences.damaged-2.json"), "garbage");
+  EXPECT_EQ(Get("preferences.damaged-3.json"), "more garbage");
+}
+
+TEST_F(FileSaveStoreTest, KeepsOneCopyOfATextThatIsOnlyPartlyUsable) {
+  SaveAndQuit("{odd}");
+  FileSaveStore store(folder);
+  store.Load(IsWhole);
+  store.KeepCopy();
+  store.KeepCopy();
+  store.Save("{mended}");
+  store.Flush();
+  EXPECT_EQ(Get("preferences.json"), "{mended}");
+  EXPECT_EQ(Get("preferences.damaged-1.json"), "{odd}");
+  EXPECT_EQ(Get("preferences.damaged-2.json"), std::nullopt);
+}
+
+TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
+  SaveAndQuit("{old}");
+  fs::create_directory(folder + "/preferences.json.tmp");  // Stops even the superuser.
+  FileSaveStore store(folder);
+  for (const char* text : {"{1}", "{2}"}) {
+    store.Save(text);
+    store.Flush();
+  }
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Get("preferences.json"), "{old}");
+
+  fs::remove(folder + "/preferences.json.tmp");
+  store.Flush();
+  EXPECT_EQ(Get("preferences.json"), "{2}");
+}
+
+TEST_F(FileSaveStoreTest, AProcessKilledWhileItSavesLeavesAWholeText) {
+  SaveAndQuit("{}");
+  for (int round = 0; round < 200; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileSaveStore store(folder);
+      // Each round dies at another point of the writer's work.
+      for (int i = 0; i < round * 10; ++i) store.Save('{' + std::string(20000, 'x') + '}');
+      raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(IsWhole(Get("preferences.json").value_or(""))) << "round " << round;
+  }
+  EXPECT_NE(Restart(), "{}") << "no round lived long enough to save";
+}
+
+}  // namespace
+}  // namespace redoubt
