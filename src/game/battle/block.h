@@ -70,7 +70,6 @@ class ObstaclesData final : public Component {
   void OnFrame() override;
   void OnEnter(Trigger& other) override { BeAtt(other); }
 
-  void SetThreshold();
   void StartPulse();
   void Pulse();
   void UpdateLook();

@@ -153,18 +153,27 @@ class CreateMap final : public Component {
   void CreateElectroTornado(const std::string& Objname, float Pos_x, float Pos_y, float Pos_z);
 
  private:
+  static constexpr const char* kBattleMusic = "新模式关卡战斗背景音乐";
+  static constexpr const char* kBossMusic = "bgm_boss2";
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
   void ShowBackdrop();
+  void PlaceCells(const MapConfig& layout, bool new_start);
+  void PlaceOnFreeCells(const MapConfig& config);
+  void PutCameraAt(Vec2 point);
+  Routine SendTutorialTanks();
+  Object& SpawnArrow();
+  Object* PlaceBlock(const std::string& name, Vec3 position, ObstacleType type);
   void PlaceBase(const std::string& ring_template, Vec3 position);
-  void BuildRing(const std::string& name, const std::array<Vec3, kRingSize>& places);
   void ForgetBrokenWalls();
-  ObstaclesData& RebuildWall(size_t slot, const std::string& name, ObstacleType type);
+  ObstaclesData* RebuildWall(size_t slot, const std::string& name, ObstacleType type);
 
   std::array<Vec3, kRingSize> ring_places_;
-  const Blueprint* backdrop_ = nullptr;  // The one in use.
+  Ref<Object> backdrop_;
+  const Blueprint* backdrop_template_ = nullptr;
 };
 
 }  // namespace redoubt

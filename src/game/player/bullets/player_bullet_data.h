@@ -14,6 +14,12 @@ enum class PlayerBulletType {
   Weak = 7,
 };
 
+// The shots of the player's own gun, which alone can harm the base and its walls.
+constexpr bool IsShell(PlayerBulletType type) {
+  return type == PlayerBulletType::Normal || type == PlayerBulletType::Fragment ||
+         type == PlayerBulletType::Fire;
+}
+
 // What a bullet of the player's side does. Its victim reads this; the bullet harms nothing itself.
 class PlayerBulletData : public Component {
  public:
