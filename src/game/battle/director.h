@@ -165,7 +165,6 @@ class CreateMap final : public Component {
   void PlaceOnFreeCells(const MapConfig& config);
   void PutCameraAt(Vec2 point);
   Routine SendTutorialTanks();
-  Object& SpawnArrow();
   Object* PlaceBlock(const std::string& name, Vec3 position, ObstacleType type);
   void PlaceBase(const std::string& ring_template, Vec3 position);
   void ForgetBrokenWalls();

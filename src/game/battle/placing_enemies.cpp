@@ -6,7 +6,8 @@
 #include "game/bosses/boss_move.h"
 #include "game/data/player_data.h"
 #include "game/enemies/enemy_tank.h"
-#include "game/enemies/turrets.h"
+#include "game/enemies/off_screen_arrow.h"
+#include "game/enemies/turrets/turret_data.h"
 #include "game/framework/object_manager.h"
 
 namespace redoubt {
@@ -17,17 +18,11 @@ constexpr float kEasedBossTenths = 7;
 
 }  // namespace
 
-Object& CreateMap::SpawnArrow() {
-  Object& arrow = *SpawnPooled("UI/Obstacles/Arrow", {}, mArrowBG);
-  arrow.SetActive(false);
-  return arrow;
-}
-
 Object* CreateMap::PlaceEnemyTank(const std::string& name, Vec3 position) {
   Object& tank = *SpawnPooled("AmyTanks/" + name, position, mAmyTankBG);
   auto& mover = tank.Require<AmyTanksMoveAndFire>();
   mover.PlaceAt(position);
-  mover.mArrow = &SpawnArrow();
+  mover.mArrow = SpawnOffScreenArrow(mArrowBG);
   mover.mCamera = mMainCamera;
   MyCollider2DClass::Instance().AddMover(mover);
   ++PlayerData::Instance().mAmyNum;
@@ -41,7 +36,7 @@ Object* CreateMap::PlaceBoss(const std::string& name, Vec3 position) {
   mover.PlaceAt(position);
   auto& record = boss->Require<AmyBossData>();
   record.mPlayerTank = mPlayerTank;
-  record.mArrow = &SpawnArrow();
+  record.mArrow = SpawnOffScreenArrow(mArrowBG);
   record.mCamera = mMainCamera;
   record.mWidth = mover.mBossWidth;
   record.mHeight = mover.mBossHeight;
@@ -61,7 +56,7 @@ Object* CreateMap::CreateAmyBatterys(const std::string& Objname, Vec3 Pos) {
   Object& turret = *SpawnPooled("AmyBatterys/" + Objname, Pos, mBatteryBG);
   auto& record = turret.Require<AmyBatterysData>();
   record.mPlayerTank = mPlayerTank;
-  record.mArrow = &SpawnArrow();
+  record.mArrow = SpawnOffScreenArrow(mArrowBG);
   record.mCamera = mMainCamera;
   MyCollider2DClass::Instance().AddFixed(record);
   ++PlayerData::Instance().mAmyNum;
