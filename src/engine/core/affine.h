@@ -32,7 +32,7 @@ struct Patch {
 
   bool operator==(const Patch&) const = default;
   Rect Bounds() const;
-  // The width of the gap to `other`; when they overlap, minus the depth of the overlap.
+  // The widest gap between a side and `other`; when they overlap, minus the depth of the overlap.
   float DistanceTo(const Patch& other) const;
   // Touching edges count.
   bool Overlaps(const Patch& other) const;

@@ -47,7 +47,6 @@ class AnimationPlayer final : public Component {
   friend class Animations;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Begin(int state);
   void Advance();
   void Pose() const;
@@ -55,7 +54,18 @@ class AnimationPlayer final : public Component {
   int state_ = -1;
   float time_ = 0;
   bool playing_ = false;
+  bool listed_ = false;        // Animations knows of it.
   bool chosen_early_ = false;  // Play was called before the player ran.
+};
+
+// Moves all the running players on, once a frame.
+class Animations {
+ public:
+  void Add(AnimationPlayer& player);
+  void Advance();
+
+ private:
+  std::vector<Ref<AnimationPlayer>> players_;
 };
 
 }  // namespace redoubt

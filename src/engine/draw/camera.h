@@ -8,13 +8,19 @@ namespace redoubt {
 // stay on the screen and can be anchored to its edges.
 class Camera final : public Component {
  public:
-  Color background{0, 0, 0, 1};
+  Color background{0, 0, 0, 0};  // Fills the view first; needless where pictures cover all of it.
 
-  // The running camera, or none.
+  // The scene's camera, or none.
   static Camera* Main();
+  // The view in the world. Without a camera it lies around the origin.
+  static Vec2 ViewCentre();
+  static Vec2 ViewSize();
+
+  // Makes the object's box follow the window.
+  void FitView() { object().SetSize(ViewSize()); }
 
  private:
-  void OnEnable() override;
+  void OnCreate() override;
 };
 
 }  // namespace redoubt

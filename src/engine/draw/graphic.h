@@ -10,6 +10,7 @@ struct Brush {
   Canvas& canvas;
   Affine toView;
   float opacity;
+  Rect view;  // Nothing outside this can be seen.
 };
 
 // Something that is drawn while it runs.
@@ -18,6 +19,9 @@ class Graphic : public Component {
   Color color;
 
   virtual void Draw(const Brush& brush) const = 0;
+
+ private:
+  void OnDraw(Renderer& renderer) const override;
 };
 
 // A graphic that shows one frame of a sprite.

@@ -17,12 +17,18 @@ class SpriteView final : public Picture {
   // What it covers in the object's own frame.
   Rect Bounds() const;
   void Draw(const Brush& brush) const override;
+
+ private:
+  void OnDraw(Renderer& renderer) const override;
 };
 
 // Marks an object that stands on the ground: its sprites and those below it sort as one, by its y.
 class Standing final : public Component {
  public:
   float foot = 0;  // From the object's y to where it meets the ground.
+
+ private:
+  void OnDraw(Renderer& renderer) const override;
 };
 
 }  // namespace redoubt

@@ -7,6 +7,7 @@
 
 namespace redoubt {
 
+class Renderer;
 class Trigger;
 
 // A piece of behaviour on an object. Its constructor does nothing but set defaults; the engine
@@ -66,6 +67,10 @@ class Component : public Tracked {
   friend class Scheduler;
   friend class Contacts;
   friend class Spawner;
+  friend class Renderer;
+
+  // For the engine's own components, as the renderer comes by.
+  virtual void OnDraw(Renderer& /*renderer*/) const {}
 
   void CreateIfDue();
   void RunIfDue();

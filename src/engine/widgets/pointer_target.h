@@ -8,7 +8,7 @@ namespace redoubt {
 // By itself it does no more than that.
 class PointerTarget : public Component {
  public:
-  // The first finger on the object, or its key. Points are in the world.
+  // Each finger that lands on the object, and its key. Points are in the world.
   virtual void OnPress(Vec2 /*point*/) {}
   virtual void OnDrag(Vec2 /*point*/) {}
   // The pressing finger left the box or came back.

@@ -23,6 +23,7 @@ class ScrollView final : public PointerTarget {
  private:
   void OnFirstFrame() override { ScrollBy(0); }
   void OnFrame() override;
+  void OnDraw(Renderer& renderer) const override;
 
   float offset_ = 0;  // How much of the content is above the box.
   float last_offset_ = 0;

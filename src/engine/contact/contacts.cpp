@@ -1,0 +1,118 @@
+#include "engine/contact/contacts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace redoubt {
+
+Contacts& Contacts::Get() { return Engine::Local<Contacts>(); }
+
+void Contacts::Add(Trigger& trigger) {
+  if (free_numbers_.empty()) {
+    free_numbers_.push_back(static_cast<int>(bodies_.size()));
+    bodies_.emplace_back();
+  }
+  trigger.body_ = free_numbers_.back();
+  free_numbers_.pop_back();
+  bodies_[trigger.body_].trigger = &trigger;
+  bodies_[trigger.body_].life = ++lives_;
+}
+
+void Contacts::Remove(Trigger& trigger) {
+  const int number = std::exchange(trigger.body_, -1);
+  Body& body = bodies_[number];
+  while (!body.touching.empty()) Part(number, body.touching.front());
+  grid_.Move(number, std::exchange(body.cells, {}), {});
+  body.trigger = nullptr;
+  body.life = 0;
+  free_numbers_.push_back(number);
+}
+
+void Contacts::Step() {
+  FindMoved();
+  meetings_.clear();
+  for (const int number : moved_) Search(number);
+  DeliverExits();
+  for (const Meeting& meeting : meetings_) Deliver(meeting);
+}
+
+void Contacts::FindMoved() {
+  moved_.clear();
+  for (int number = 0; number < std::ssize(bodies_); ++number) {
+    Body& body = bodies_[number];
+    if (body.trigger == nullptr) continue;
+    const Patch shape = body.trigger->Shape();
+    const bool placed = body.cells.columns > 0;
+    if (placed && shape == body.shape) continue;
+
+    body.shape = shape;
+    body.bounds = shape.Bounds();
+    const ContactGrid::Span cells = ContactGrid::SpanOf(body.bounds);
+    grid_.Move(number, std::exchange(body.cells, cells), cells);
+    body.awaitsSearch = true;
+    moved_.push_back(number);
+  }
+}
+
+// Ends the contacts that a moved body has left, and notes those it has made.
+void Contacts::Search(int number) {
+  Body& body = bodies_[number];
+  body.awaitsSearch = false;
+  body.lastSearch = ++searches_;
+
+  for (size_t i = body.touching.size(); i-- > 0;) {
+    Body& other = bodies_[body.touching[i]];
+    other.lastSearch = searches_;
+    if (!other.awaitsSearch && !body.shape.Overlaps(other.shape)) Part(number, body.touching[i]);
+  }
+  grid_.ForEachCell(body.cells, [&](const std::vector<int>& numbers) {
+    for (const int other_number : numbers) {
+      Body& other = bodies_[other_number];
+      // A pair of moved bodies is left to the second of the two searches.
+      if (std::exchange(other.lastSearch, searches_) == searches_ || other.awaitsSearch) continue;
+      if (body.bounds.Overlaps(other.bounds) && body.shape.Overlaps(other.shape) &&
+          &body.trigger->object() != &other.trigger->object()) {
+        meetings_.push_back({number, other_number, body.life, other.life});
+      }
+    }
+  });
+}
+
+void Contacts::Part(int first, int second) {
+  std::erase(bodies_[first].touching, second);
+  std::erase(bodies_[second].touching, first);
+  exits_.push_back({bodies_[first].trigger, bodies_[second].trigger});
+}
+
+void Contacts::Deliver(const Meeting& meeting) {
+  Body& first = bodies_[meeting.first];
+  Body& second = bodies_[meeting.second];
+  // An earlier handler may have taken one of them away, and even handed it out again.
+  if (first.life != meeting.firstLife || second.life != meeting.secondLife) return;
+  first.touching.push_back(meeting.second);
+  second.touching.push_back(meeting.first);
+  Tell(*first.trigger, *second.trigger, &Component::OnEnter);
+  DeliverExits();
+}
+
+void Contacts::DeliverWaitingExits() {
+  while (!exits_.empty()) {
+    for (const Parting& parting : std::exchange(exits_, {})) {
+      if (parting.first && parting.second)
+        Tell(*parting.first, *parting.second, &Component::OnExit);
+    }
+  }
+}
+
+void Contacts::Tell(Trigger& first, Trigger& second, void (Component::*hook)(Trigger&)) {
+  for (const auto& [own, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+    const auto& components = own->object().components();
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+      if (components[i]->enabled()) (*components[i].*hook)(*other);
+    }
+  }
+}
+
+}  // namespace redoubt

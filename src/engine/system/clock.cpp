@@ -1,0 +1,58 @@
+#include "engine/system/clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/host/platform.h"
+#include "engine/system/time.h"
+
+namespace redoubt {
+namespace {
+
+constexpr double kStepsPerSecond = 60;
+constexpr double kMostStepsInAFrame = 6;  // 0.1 s.
+constexpr double kSnapRange = 0.1;        // Of a step.
+
+}  // namespace
+
+Clock& Clock::Get() { return Engine::Local<Clock>(); }
+
+Clock::Clock() : real_(Engine::platform().RealTime()) {}
+
+void Clock::BeginFrame() {
+  ++frame_;
+  const double now = Engine::platform().RealTime();
+  frame_steps_ = std::clamp((now - real_) * kStepsPerSecond, 0.0, kMostStepsInAFrame);
+  real_ = now;
+  // On a 60 Hz screen every frame gets exactly one step, whatever the jitter.
+  const double whole = std::round(frame_steps_);
+  if (whole >= 1 && std::abs(frame_steps_ - whole) < kSnapRange) frame_steps_ = whole;
+}
+
+void Clock::AdvanceGameTime() {
+  const double steps = Engine::platform().IsGameCovered() ? 0 : frame_steps_ * scale_;
+  due_steps_ += steps;
+  game_ += steps / kStepsPerSecond;
+  delta_ = static_cast<float>(steps / kStepsPerSecond);
+}
+
+bool Clock::TakeStep() {
+  stepping_ = due_steps_ >= 1 - kRoundingSlack && scale_ > 0;
+  if (stepping_) due_steps_ -= 1;
+  return stepping_;
+}
+
+float Time::Delta() {
+  const Clock& clock = Clock::Get();
+  return clock.stepping_ ? kStep : clock.delta_;
+}
+
+float Time::RealDelta() { return static_cast<float>(Clock::Get().frame_steps_ / kStepsPerSecond); }
+double Time::Game() { return Clock::Get().game_; }
+double Time::Real() { return Clock::Get().real_; }
+double Time::Local() { return Engine::platform().LocalTime(); }
+float Time::Scale() { return Clock::Get().scale_; }
+void Time::SetScale(float scale) { Clock::Get().scale_ = std::max(scale, 0.0F); }
+
+}  // namespace redoubt

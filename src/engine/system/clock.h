@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace redoubt {
+
+// What stands behind Time: cuts the platform's real time into frames and physics steps.
+class Clock {
+ public:
+  // Sums of frame times miss round figures by less than this.
+  static constexpr double kRoundingSlack = 1e-4;
+
+  static Clock& Get();
+
+  Clock();
+
+  void BeginFrame();
+  // Comes after the input, so that a press that stops time stops it in the same frame.
+  void AdvanceGameTime();
+  // Begins a physics step if one is due, or else returns to the frame's time.
+  bool TakeStep();
+
+  uint64_t frame() const { return frame_; }
+  double game() const { return game_; }
+
+ private:
+  friend class Time;
+
+  uint64_t frame_ = 0;
+  double real_;
+  double game_ = 0;
+  double frame_steps_ = 0;  // This frame's real time, counted in steps.
+  double due_steps_ = 0;
+  float scale_ = 1;
+  float delta_ = 0;
+  bool stepping_ = false;
+};
+
+}  // namespace redoubt

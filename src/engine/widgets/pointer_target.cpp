@@ -1,0 +1,10 @@
+#include "engine/widgets/pointer_target.h"
+
+#include "engine/content/schema.h"
+
+namespace redoubt {
+
+COMPONENT(PointerTarget) {}
+COMPONENT(PointerEvents) { FIELDS(onDown, onUp, onLeave, onEnter); }
+
+}  // namespace redoubt

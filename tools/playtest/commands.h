@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/arguments.h"
+
+namespace redoubt {
+
+// The commands of playtest. Each returns whether all went well.
+bool RunShots(Arguments& arguments);
+
+}  // namespace redoubt
