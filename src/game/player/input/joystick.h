@@ -70,6 +70,7 @@ class JoysticControll final : public Component {
  private:
   // Right or left where that is the longer side of `drag`, else up or down.
   static MoveDir DominantDir(Vec2 drag);
+  static bool IsBeyondDeadZone(Vec2 drag);
 
   void OnCreate() override { ShowScheme(); }
   void OnFrame() override;
@@ -81,15 +82,17 @@ class JoysticControll final : public Component {
   bool HasAutoFire() const;
   PlayerMoveAndFire* tank() const;
 
+  // stick_scheme.cpp
   void StickStep();
-  bool IsInStickZone(Vec2 point) const;
   void GrabStick(const Touch& touch);
-  void MoveThumb(Vec2 point);
+  // Returns the drag since the stick was grabbed.
+  Vec2 MoveThumb(Vec2 point);
   void TiltStick(Vec2 drag);
   void OnTouchDir(MoveDir dir);
   void OnMoveTouchEnd();
   void OnFireTouchEnd();
 
+  // swipe_scheme.cpp
   void SwipeStep();
   // Whether the finger set a direction.
   bool FollowSwipe(const Touch& touch);

@@ -93,8 +93,9 @@ class PlayerMoveAndFire final : public TankMover, public MineLists {
   void KeepInsideField();
 
   void ShowDriving(DirCode dir);
+  void ShowFiring();
   void ShowSprite(Object& sprite, DirCode facing);
-  std::array<SpriteSets*, 6> AllSprites();
+
 
   void AdvanceFireSequence();
   void FlashMuzzle(DirCode facing);
