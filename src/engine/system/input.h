@@ -15,6 +15,8 @@ struct Touch {
   int finger = 0;  // 0, 1, 2 ...: the lowest number that was free when it came down.
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;  // On the Screen.
+
+  bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
 // What the player is doing in this frame.

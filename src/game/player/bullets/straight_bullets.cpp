@@ -3,7 +3,7 @@
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "game/battle/effects/blasts.h"
-#include "game/enemies/turrets/barrage_turret.h"
+#include "game/enemies/turrets/turret_kinds.h"
 #include "game/framework/tags.h"
 #include "game/player/bullets/player_bullet_data.h"
 

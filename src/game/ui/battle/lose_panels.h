@@ -13,8 +13,6 @@ class LosePanel : public ClipTimedClick<> {
 
  protected:
   void OnFirstFrame() override;
-
- private:
   void OnClipPlayed() override;
 };
 
@@ -34,7 +32,10 @@ class GameOver final : public LosePanel {
  private:
   void OnEnable() override;
   void OnFirstFrame() override;
-  Routine VideoPlayFinished();
+  void OnClipPlayed() override;
+  void VideoPlayFinished();
+
+  bool for_video_ = false;  // Which of the two buttons the playing click belongs to.
 };
 
 // The plain lose panel.

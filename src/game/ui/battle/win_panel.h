@@ -21,6 +21,7 @@ class WinLose final : public Component {
   Ref<Object> show2;  // Those of a box stage.
   Ref<Object> image2;
   Ref<Text> stageText;
+  Ref<Text> nextText;
 
   void Win(bool isWin);
   void Next();
@@ -29,6 +30,8 @@ class WinLose final : public Component {
 
  private:
   void OnEnable() override;
+  bool HasNextStage() const;
+  // Reports the stage that was won, and builds that of `map_id`.
   void Play(int map_id);
 };
 

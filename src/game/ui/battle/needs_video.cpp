@@ -1,0 +1,14 @@
+#include "game/ui/battle/needs_video.h"
+
+#include "engine/content/schema.h"
+#include "engine/widgets/button.h"
+#include "game/services/ads.h"
+#include "game/ui/rewards/chest_panel.h"
+
+namespace redoubt {
+
+COMPONENT(NeedsVideo) {}
+
+void NeedsVideo::OnFrame() { SetOffered(Require<Button>(), Ads::instance() != nullptr); }
+
+}  // namespace redoubt
