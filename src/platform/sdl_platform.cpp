@@ -40,17 +40,14 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Left to itself, SDL falls back on a driver whose windows nobody can see.
-    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    hasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0 && (chosen || !IsInvisible());
+    // Left to itself, SDL would fall back on a driver whose windows nobody can see. Wayland
+    // complains aloud when it is tried outside a desktop.
+    const bool desktop = std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    hasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
   SdlLibrary(const SdlLibrary&) = delete;
   ~SdlLibrary() { SDL_Quit(); }
-
-  static bool IsInvisible() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy";
-  }
 
   bool hasDisplay;
 };
