@@ -32,8 +32,11 @@ struct FontLibrary {
   ~FontLibrary() { TTF_Quit(); }
 };
 
-Font OpenFont(const std::string& path) {
-  Font font(TTF_OpenFont(path.c_str(), kMeasuringSize));
+// The font reads from `file` for as long as it lives.
+Font OpenFont(const std::string& file) {
+  if (file.empty()) return nullptr;
+  SDL_RWops* reader = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  Font font(TTF_OpenFontRW(reader, SDL_TRUE, kMeasuringSize));
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
 }
@@ -72,6 +75,7 @@ std::optional<InkMask> InkOf(const SDL_Surface& surface, int baseline, int squee
 // A font forgets its letters when its size changes, so measuring has one to itself.
 struct Fonts::Face {
   FontLibrary library;
+  std::string file;
   Font measuring;
   Font drawing;
   int points = 0;
@@ -117,8 +121,9 @@ Fonts::Face* Fonts::Open(FontFace face) {
   std::unique_ptr<Face>& font = faces_[index];
   if (!font) {
     font = std::make_unique<Face>();
-    font->measuring = OpenFont(folder_.PathOf(kFiles[index]));
-    if (font->measuring) font->drawing = OpenFont(folder_.PathOf(kFiles[index]));
+    font->file = folder_.Read(kFiles[index]).value_or("");
+    font->measuring = OpenFont(font->file);
+    if (font->measuring) font->drawing = OpenFont(font->file);
     if (!font->drawing) Log::Error("can't read ", kFiles[index]);
   }
   return font->drawing ? font.get() : nullptr;

@@ -21,13 +21,20 @@ inline To As(From lanes) {
   return __builtin_bit_cast(To, lanes);
 }
 
-inline Pixels LoadPixels(const uint32_t* from) {
-  Pixels pixels;
-  std::memcpy(&pixels, from, sizeof pixels);
-  return pixels;
+template <class Lanes>
+inline Lanes Load(const void* from) {
+  Lanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
 }
 
-inline void StorePixels(uint32_t* to, Pixels pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+template <class Lanes>
+inline void Store(void* to, Lanes lanes) {
+  std::memcpy(to, &lanes, sizeof lanes);
+}
+
+// Sums that stop at 255.
+inline Bytes SaturatedSum(Bytes a, Bytes b) { return a + (b < ~a ? b : ~a); }
 
 inline bool AllZero(Pixels pixels) { return (As<Pairs>(pixels)[0] | As<Pairs>(pixels)[1]) == 0; }
 

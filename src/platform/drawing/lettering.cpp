@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/drawing/lanes.h"
 #include "platform/drawing/spans.h"
 
 namespace redoubt {
@@ -10,35 +11,39 @@ namespace {
 
 constexpr int kFull = 255;
 
-// The ink, grown by `radius` pixels: a round brush is pressed on every pixel of the letters' edges.
+// Lays one shifted copy of the ink over `grown`, every inked pixel raised or lowered by `strength`.
+void Stamp(const uint8_t* ink, size_t count, int strength, uint8_t* grown) {
+  // Fainter ink says little about where a letter's edge is.
+  constexpr uint8_t kFaint = 24;
+  const Bytes raise = Bytes{} + static_cast<uint8_t>(std::clamp(strength, 0, kFull));
+  const Bytes lower = Bytes{} + static_cast<uint8_t>(std::clamp(-strength, 0, kFull));
+  for (size_t i = 0; i < count; i += sizeof(Bytes)) {
+    const auto amount = Load<Bytes>(ink + i);
+    const Bytes changed = SaturatedSum(amount > lower ? amount : lower, raise) - lower;
+    const Bytes stamped = changed & As<Bytes>(amount >= kFaint);
+    const auto old = Load<Bytes>(grown + i);
+    Store(grown + i, stamped > old ? stamped : old);
+  }
+}
+
+// The ink, grown by `radius` pixels: it is stamped at every shift within a circle. The mask's empty
+// margin keeps one row's ink from reaching the next.
 std::vector<uint8_t> Grown(const InkMask& mask, float radius) {
-  struct Bristle {
-    int offset;
-    int strength;  // To be added to the ink under the middle of the brush.
-  };
   const int width = mask.size.width;
-  const int reach = OutlineMargin(radius);
-  std::vector<Bristle> brush;
+  const int reach = OutlineMargin(radius) - 1;
+  const int first = reach * width + reach;
+  const size_t count = mask.ink.size() - 2 * static_cast<size_t>(first);
+  std::vector<uint8_t> ink = mask.ink;
+  ink.resize(ink.size() + sizeof(Bytes));
+  std::vector<uint8_t> grown = ink;
   for (int y = -reach; y <= reach; ++y) {
     for (int x = -reach; x <= reach; ++x) {
       const float inside = radius - Length({static_cast<float>(x), static_cast<float>(y)});
-      if (inside > -1) brush.push_back({y * width + x, static_cast<int>(inside * kFull)});
+      if (inside <= -1) continue;
+      Stamp(&ink[first], count, static_cast<int>(inside * kFull), &grown[first + y * width + x]);
     }
   }
-
-  // Fainter ink says little about where the edge is.
-  constexpr int kFaint = 24;
-  std::vector<uint8_t> grown = mask.ink;
-  for (size_t i = 0; i < mask.ink.size(); ++i) {
-    const uint8_t* ink = &mask.ink[i];
-    if (*ink < kFaint || (ink[-1] & ink[1] & ink[-width] & ink[width]) == kFull) continue;
-    const int amount = *ink;
-    uint8_t* middle = &grown[i];
-    for (const auto [offset, strength] : brush) {
-      middle[offset] =
-          static_cast<uint8_t>(std::max<int>(middle[offset], std::min(amount + strength, kFull)));
-    }
-  }
+  grown.resize(mask.ink.size());
   return grown;
 }
 

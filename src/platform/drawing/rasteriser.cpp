@@ -110,7 +110,7 @@ void PaintFiltered(const Patch& patch, const RasterTarget& target, PixelBox box,
       const Vec2 depth{columns.Depth(touched.begin, y), rows.Depth(touched.begin, y)};
       SampleSpan(*patch.bitmap, piece, corner + Scaled(depth, density), step, count, line);
     } else {
-      for (int x = 0; x < count; x += kLanes) StorePixels(line + x, Pixels{} + kWhitePixel);
+      for (int x = 0; x < count; x += kLanes) Store(line + x, Pixels{} + kWhitePixel);
     }
 
     const Run covered = inside(touched, kAlmostHalf);

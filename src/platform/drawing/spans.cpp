@@ -43,8 +43,7 @@ inline Pixels Over(Pixels top, Pixels bottom) {
 }
 
 inline Pixels Added(Pixels top, Pixels bottom) {
-  const Bytes sum = As<Bytes>(top) + As<Bytes>(bottom);
-  return As<Pixels>(sum | As<Bytes>(sum < As<Bytes>(top)));
+  return As<Pixels>(SaturatedSum(As<Bytes>(top), As<Bytes>(bottom)));
 }
 
 // Places along one axis of a piece, kept inside it, in 256ths of a pixel from the first's middle.
@@ -64,11 +63,7 @@ struct Neighbours {
 };
 
 inline Neighbours Gather(const uint32_t* pixels, Ints offsets) {
-  const auto pair = [pixels](int offset) {
-    uint64_t both;
-    std::memcpy(&both, pixels + offset, sizeof both);
-    return both;
-  };
+  const auto pair = [pixels](int offset) { return Load<uint64_t>(pixels + offset); };
   const auto a = As<Pixels>(Pairs{pair(offsets[0]), pair(offsets[1])});
   const auto b = As<Pixels>(Pairs{pair(offsets[2]), pair(offsets[3])});
   return {__builtin_shufflevector(a, b, 0, 2, 4, 6), __builtin_shufflevector(a, b, 1, 3, 5, 7)};
@@ -78,8 +73,8 @@ template <Pixels (*Blend)(Pixels, Pixels)>
 void BlendWith(const uint32_t* from, int count, Wide tint, uint32_t* to) {
   int done = 0;
   for (; done + kLanes <= count; done += kLanes) {
-    const Pixels top = LoadPixels(from + done);
-    if (!AllZero(top)) StorePixels(to + done, Blend(Weighted(top, tint), LoadPixels(to + done)));
+    const Pixels top = Load<Pixels>(from + done);
+    if (!AllZero(top)) Store(to + done, Blend(Weighted(top, tint), Load<Pixels>(to + done)));
   }
   for (; done < count; ++done) {
     to[done] = Blend(Weighted(Pixels{from[done]}, tint), Pixels{to[done]})[0];
@@ -100,13 +95,13 @@ void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int
     const Neighbours upper = Gather(pixels, offsets);
     const Neighbours lower = Gather(pixels + width, offsets);
     if (AllZero(upper.left | upper.right | lower.left | lower.right)) {
-      StorePixels(out + done, Pixels{});
+      Store(out + done, Pixels{});
       continue;
     }
     const Shorts rightward = Doubled(As<Pixels>(x & 0xFF));
-    StorePixels(out + done,
-                Mixed(Mixed(upper.left, upper.right, rightward),
-                      Mixed(lower.left, lower.right, rightward), Doubled(As<Pixels>(y & 0xFF))));
+    Store(out + done,
+          Mixed(Mixed(upper.left, upper.right, rightward),
+                Mixed(lower.left, lower.right, rightward), Doubled(As<Pixels>(y & 0xFF))));
   }
 }
 
