@@ -9,6 +9,7 @@
 #include "game/bosses/boss_fire.h"
 #include "game/bosses/boss_move.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/enemies/off_screen_arrow.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
@@ -39,13 +40,13 @@ void AmyBossData::OnDisable() {
 
 void AmyBossData::BePlayerAtt(float damage) {
   Hurt(damage);
-  if (mHp <= 0) PlaySound("敌人死亡声音更大的爆炸音效");
+  if (mHp <= 0) PlaySound(combat_sounds::kKill);
 }
 
 void AmyBossData::Hurt(float damage) {
   mHp -= damage;
   if (mHp <= 0) return;
-  PlaySound("命中敌人没打死的时候");
+  PlaySound(combat_sounds::kSurvivedHit);
   mFlinch->Play("Flinch");
   ShowWounds();
 }

@@ -4,6 +4,7 @@
 #include "engine/content/schema.h"
 #include "game/battle/hazards/mine_data.h"
 #include "game/bosses/boss_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/enemies/enemy_tank_data.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/tags.h"
@@ -30,7 +31,7 @@ void AmyBossBeAtt::Burn(float damage) {
   const Object& owner = *object().parent();
   if (auto* tank = owner.Get<AmyTanksData>()) {
     tank->mHp -= damage;
-    if (tank->mHp > 0) PlaySound("命中敌人没打死的时候");
+    if (tank->mHp > 0) PlaySound(combat_sounds::kSurvivedHit);
   }
   if (auto* boss = owner.Get<AmyBossData>()) boss->Hurt(damage);
 }

@@ -1,0 +1,238 @@
+#include "engine/contact/trigger.h"
+#include "engine/draw/sprite_view.h"
+#include "game/battle/base.h"
+#include "game/battle/block.h"
+#include "game/bosses/arena.h"
+#include "game/bosses/shots/burst_ball.h"
+#include "game/bosses/shots/slow_orb.h"
+#include "game/bosses/shots/storm_orb.h"
+#include "game/data/player_data.h"
+#include "game/enemies/shots/barrage_shot.h"
+#include "game/enemies/shots/laser_bolt.h"
+#include "game/enemies/shots/laser_column.h"
+#include "game/enemies/shots/magnetic_bomb.h"
+#include "game/enemies/shots/spawn_shot.h"
+#include "game/enemies/shots/warning_line.h"
+#include "game/player/bullets/straight_bullets.h"
+
+namespace redoubt {
+namespace {
+
+class EnemyShots : public Arena {
+ protected:
+  template <class T>
+  static T& Spawn(std::string_view name, Vec2 at) {
+    return SpawnBossShot(layer(), name, at).Require<T>();
+  }
+
+  // Whether the object's picture, or its trigger, covers a point of the field.
+  static bool Covers(const Patch& shape, Vec2 point) {
+    return shape.DistanceTo(layer()->toWorld().Apply(Rect::Around(point, {1, 1}))) < 0;
+  }
+  static Patch PictureOf(const Object& object) {
+    return object.toWorld().Apply(object.Require<SpriteView>().Bounds());
+  }
+  // Checks that a shape is a band of this width, from `aim`'s start to 2000 along it.
+  static void ExpectBand(const Patch& shape, const Aim& aim, float width, float from = 10) {
+    const Vec2 across{-aim.direction.y, aim.direction.x};
+    for (const float along : {from, 2000.0F}) {
+      for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 middle = aim.from + aim.direction * along;
+        EXPECT_TRUE(Covers(shape, middle + across * (side * (width / 2 - 4))));
+        EXPECT_FALSE(Covers(shape, middle + across * (side * (width / 2 + 4))));
+      }
+    }
+    EXPECT_FALSE(Covers(shape, aim.from - aim.direction * 110));
+  }
+
+  // Checks that these shots fly away from `centre` at equal angles, starting along +x.
+  static void ExpectRing(const std::vector<Object*>& shots, size_t count, Vec2 centre) {
+    ASSERT_EQ(shots.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 expected = Heading(2 * kPi * static_cast<float>(i) / static_cast<float>(count));
+      EXPECT_LT(Distance(Normalized(shots[i]->position().xy() - centre), expected), 0.1) << i;
+    }
+  }
+};
+
+TEST_F(EnemyShots, AnAimedColumnFillsItsWarningInEveryQuadrant) {
+  const Vec2 stand{0, 100};
+  BossFire& boss = PutBoss(1, stand);
+  for (const Vec2 target :
+       {Vec2{600, 700}, {-700, 300}, {-500, -600}, {860, -1120}, {0, -500}, stand}) {
+    SCOPED_TRACE(Concat(target.x, ", ", target.y));
+    MoveTankTo(target);
+    MakeDue(Calm(boss), BossClock::C);
+    const Aim beam{stand + Vec2{0, 80}, Normalized(target - stand)};
+    game.Run(0.5);
+    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), beam, 100);
+    game.Run(1);
+    const Object& column = Only("Boss1LaserColumn");
+    ExpectBand(column.Require<Trigger>().Shape(), beam, 100);
+    ExpectBand(PictureOf(*column.Find("Far")), beam, 100, 335);
+    game.Run(0.6);
+    EXPECT_TRUE(Live("Boss1LaserColumn").empty());
+  }
+}
+
+TEST_F(EnemyShots, WarningsStartAtTheShooterAtEveryReuse) {
+  const Vec2 from{100, 200};
+  for (const float degrees : {0.0F, 90.0F, -180.0F, -90.0F}) {
+    SCOPED_TRACE(degrees);
+    const Aim aim{from, Heading(Radians(degrees - 90)), 500};
+    WarnOfTankColumn(layer(), from, degrees);
+    ExpectBand(PictureOf(*Only("Warning2").Find("Line/Band")), aim, 100);
+    WarnOfBolt(layer(), aim);
+    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), aim, AmyLaser::kWidth);
+    game.Run(1.1);
+    WarnOfOrbColumn(layer(), from, degrees);
+    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), aim, 100);
+    game.Run(1.1);
+  }
+}
+
+TEST_F(EnemyShots, ABoltGrowsAndPassesThroughTheBaseAndItsWalls) {
+  const auto& base = Director().mPlayerBase->Require<BaseData>();
+  const float whole = base.mHp;
+  FireLaserBolt(layer(), "AmyBatteryBullet/Laser", {0, 0}, {0, -1}, 1);
+  const auto& trigger = Only("Laser").Require<Trigger>();
+  EXPECT_EQ(trigger.size.y, 0);
+  game.Run(4.9);
+  EXPECT_FLOAT_EQ(trigger.size.y, 217.8F);
+  EXPECT_TRUE(trigger.running());
+  EXPECT_EQ(base.mHp, whole);
+  game.Run(0.2);
+  EXPECT_FALSE(trigger.running());
+}
+
+TEST_F(EnemyShots, ABarrageShotIsSpentOnTheTank) {
+  MoveTankTo({0, 0});
+  PlayerRecord().SetProtectorZhao(false, 0);
+  PlayerRecord().mHp = 3;
+  FireBarrageShot(layer(), "BarrageBatteryBullet", "Ring", {-200, 0}, 0);
+  game.Run(0.6);
+  EXPECT_EQ(PlayerRecord().mHp, 2);
+  EXPECT_TRUE(Live("BarrageBatteryBullet").empty());
+}
+
+TEST_F(EnemyShots, ABombStopsAtTheEdgeAndLeavesATrapThatTheTankUsesUp) {
+  auto& bomb = Spawn<AmyLaserBallMove>("Boss1LaserBall", {700, 0});
+  bomb.mSpeed = 800;
+  bomb.Throw({700, 0}, {800, 0});
+  game.Run(0.1);
+  EXPECT_NEAR(bomb.mMark->worldPosition().x, 875, 0.1);
+  game.Run(1);
+  EXPECT_EQ(Only("Boss1LaserBoom").position().x, 875);
+  game.Run(0.5);
+  EXPECT_EQ(Only("Boss1LaserTrap").position().x, 875);
+
+  PlayerRecord().SetProtectorZhao(false, 0);
+  MoveTankTo({820, 0});
+  game.Run(0.1);
+  EXPECT_TRUE(PlayerRecord().mabiObject->active());
+  EXPECT_FALSE(PlayerRecord().mIsDead);
+  EXPECT_TRUE(Live("Boss1LaserTrap").empty());
+}
+
+TEST_F(EnemyShots, ABombThatLandsOnTheBaseDoesItNoHarm) {
+  const auto& base = Director().mPlayerBase->Require<BaseData>();
+  const float whole = base.mHp;
+  Spawn<AmyLaserBallMove>("Boss1LaserBall", {}).Throw({}, base.object().position().xy());
+  Watch(4);
+  EXPECT_EQ(seen["Boss1LaserBoom"].size(), 1U);
+  EXPECT_EQ(base.mHp, whole);
+}
+
+TEST_F(EnemyShots, BallsBurstIntoRingsAtTheirTargets) {
+  const Vec2 target{300, 400};
+  Spawn<AmyBoss2LaserBall>("Boss2LaserBall", {}).SetData(target, 0, 0);
+  Spawn<ThrownShot>("Boss3LaserBall", {}).Throw({}, target);
+  game.Run(2);
+  ExpectRing(Live("Boss2LaserBullet"), 8, target);
+  ExpectRing(Live("AmyBoss3FireBullet"), 6, target);
+}
+
+TEST_F(EnemyShots, TwoBulletsAtOnceBurstABallEarlyAndOnce) {
+  Spawn<AmyBoss2LaserBall>("Boss2LaserBall", {}).SetData({0, 1000}, 0, 0);
+  for (const float x : {-20.0F, 20.0F}) {
+    SpawnPooled<NormalBullet>("PlayerTanksBullet/PlayerBullet1", {x, 0}, layer())
+        ->Launch({x, 0}, DirCode::Up);
+  }
+  game.Frames(3);
+  EXPECT_EQ(Live("Boss2LaserBullet").size(), 8U);
+  EXPECT_TRUE(Live("BrikBoom").empty());
+}
+
+TEST_F(EnemyShots, ATargetAtDistanceZeroEndsLikeAnyOther) {
+  const Vec2 at{200, 300};
+  Spawn<AmyBoss2LaserBall>("Boss2LaserBall", at).SetData(at, at.x, at.y);
+  Spawn<AmyBoss4LaserBallMove>("Boss4LaserBall", at).OnInit(at.x, at.y, 0, 0);
+  Spawn<AmyBoss5LaserBallMove>("Boss5LaserBall", at).OnInit(at.x, at.y, 0, 0);
+  const Aim aim = AimAt(at, at);
+  WarnOfBolt(layer(), aim);
+  FireLaserBolt(layer(), "AmyBatteryBullet/Laser", at, aim.direction, 1);
+
+  Watch(16);
+
+  for (const auto& [name, sightings] : seen) {
+    for (const Sighting& sighting : sightings) {
+      EXPECT_TRUE(std::isfinite(Length(sighting.position) + sighting.angle)) << name;
+    }
+    EXPECT_TRUE(Live(name).empty()) << name;
+  }
+  EXPECT_EQ(seen["Boss2LaserBullet"].size(), 8U);
+}
+
+TEST_F(EnemyShots, AStormOrbClearsTheGroundAndFiresThreeWarnedColumnsUnlessFrozen) {
+  const Ref<Object> iron = Director().CreateObstacles("Brick1", {0, 600}, ObstacleType::Iron);
+  Spawn<AmyBoss5LaserBallMove>("Boss5LaserBall", {}).OnInit(0, 0, 0, 600);
+  Watch(7);
+  EXPECT_FALSE(iron->active());
+  PlayerRecord().SetTimePaused(true, 4);
+  Watch(7.3);
+
+  const auto& warnings = seen["Warning"];
+  const auto& columns = seen["Boss5LaserColumn"];
+  ASSERT_EQ(warnings.size(), 3U);
+  ASSERT_EQ(columns.size(), 2U);
+  EXPECT_NEAR(columns[0].time, 6, 0.1);
+  EXPECT_NEAR(columns[1].time, 14, 0.1);
+  EXPECT_EQ(columns[1].angle, warnings[2].angle);
+  EXPECT_TRUE(Live("Boss5LaserBall").empty());
+  EXPECT_EQ(Live("Boss5LaserBoom").size(), 1U);
+}
+
+TEST_F(EnemyShots, ASlowOrbTakenAwayEarlyGetsItsFullTimeInItsNextLife) {
+  auto& orb = Spawn<AmyBoss4LaserBallMove>("Boss4LaserBall", {});
+  orb.OnInit(0, 0, 0, 120);
+  game.Run(6);
+  ReturnToPool(orb.object());
+
+  Spawn<AmyBoss4LaserBallMove>("Boss4LaserBall", {}).OnInit(0, 0, 600, 0);
+  game.Run(4.9);
+  EXPECT_FALSE(orb.rotationObj->active());
+  game.Run(10);
+  EXPECT_TRUE(orb.rotationObj->activeInScene());
+  game.Run(0.3);
+  EXPECT_FALSE(orb.object().active());
+}
+
+TEST_F(EnemyShots, TheSwingingLaserWarnsFirstAndThenCrossesBelowTheBoss) {
+  BossFire& boss = Calm(PutBoss(3));
+  MakeDue(boss, BossClock::C);
+  game.Frame();
+  const Object& laser = Only("Boss3RotationLaser");
+  const Vec2 pivot = boss.position() - Vec2{0, 80};
+  EXPECT_FALSE(laser.Require<Trigger>().running());
+  EXPECT_LT(Distance(laser.position().xy(), pivot + Heading(Radians(-125)) * 2000), 10);
+
+  game.Run(2.5);
+  const Aim aim = AimAt(pivot, laser.position().xy());
+  EXPECT_NEAR(aim.direction.x, 0, 0.01);
+  ASSERT_TRUE(laser.Require<Trigger>().running());
+  ExpectBand(laser.Require<Trigger>().Shape(), aim, 72);
+  ExpectBand(PictureOf(*laser.Find("Beam")), aim, 72);
+}
+
+}  // namespace
+}  // namespace redoubt
