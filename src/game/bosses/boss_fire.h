@@ -111,12 +111,11 @@ class SwingingColumnBoss : public BossFire {
   void TestClockC() override;
 };
 
-// Bosses 3 and 6, with laser balls for skill B and the swinging laser for skill C.
+// Bosses 3 and 6. Their skill C is the swinging laser, which does not outlive them.
 class SwingingLaserBoss : public BossFire {
  public:
   Ref<Object> skillCObject;  // The laser, while it is out.
 
-  Routine SkillB() override;
   Routine SkillC() override;
   void OnFree() override;
 
