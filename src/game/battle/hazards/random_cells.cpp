@@ -2,6 +2,7 @@
 
 #include "engine/system/random.h"
 #include "game/battle/director.h"
+#include "game/battle/draws.h"
 #include "game/battle/hazards/storm.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
@@ -18,15 +19,6 @@ constexpr int kPercentWithoutDrop = 80;
 constexpr float kStormDelay = 3;
 
 Vec3 PointOfCell(int column, int row) { return grid::PointOf(grid::CellOf(row * grid::kColumns + column)); }
-
-// Takes a random entry out of a list that is not empty.
-template <class T>
-T TakeAny(std::vector<T>& list) {
-  const auto drawn = list.begin() + Random::Range(0, static_cast<int>(list.size()));
-  const T entry = *drawn;
-  list.erase(drawn);
-  return entry;
-}
 
 }  // namespace
 
@@ -60,7 +52,7 @@ void CreateMap::CreateOneItem() {
   if (genItem <= 0 || Random::Range(0, 100) < kPercentWithoutDrop) return;
   --genItem;
   if (freeList.empty()) return;
-  const int cell = TakeAny(freeList);
+  const int cell = TakeAtRandom(freeList);
   const int item = Random::Range(0, static_cast<int>(ItemPrefabs.size()));
   if (isWin) return;
   PlaySound("道具掉落瞬间音效");
@@ -70,7 +62,7 @@ void CreateMap::CreateOneItem() {
 Routine CreateMap::CreateStomTornado() {
   if (bricks.empty()) co_return;
   // Noted now: the brick may be broken, and its object used elsewhere, before the storm comes.
-  const Vec3 point = TakeAny(bricks)->position();
+  const Vec3 point = TakeAtRandom(bricks)->position();
   co_await Seconds(kStormDelay);
   CreateElectroTornado("ElectroTornado", point.x, point.y, point.z);
 }

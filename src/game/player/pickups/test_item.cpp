@@ -3,7 +3,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/content/schema.h"
-#include "engine/system/random.h"
+#include "game/battle/draws.h"
 #include "game/player/pickups/ability_parent.h"
 
 namespace redoubt {
@@ -15,8 +15,7 @@ void TestItem::OnCreate() {
   Object* canvas = Object::FindInScene("Canvas");
   for (const Object* node : positionNodes) {
     if (node == nullptr) continue;
-    const Blueprint* drawn = *(items.begin() + Random::Range(0, static_cast<int>(items.size())));
-    Object& item = Instantiate(*drawn, canvas);
+    Object& item = Instantiate(*PickAtRandom(items), canvas);
     item.SetPosition(node->position());
     auto& pickup = item.Require<AbilityParent>();
     pickup.mPosX = node->position().x;
