@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/host/platform.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "game/data/language.h"
+#include "game/data/player_data.h"
+#include "game/ui/settings/language_button.h"
+#include "playtest/driver.h"
+#include "playtest/menu_tour.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kSmallestButton = 130;
+
+template <class T>
+std::vector<T*> ShownOn(const Object& screen) {
+  std::vector<T*> found = Driver::All<T>();
+  std::erase_if(found, [&](const T* component) {
+    const Object* above = &component->object();
+    while (above != nullptr && above != &screen) above = above->parent();
+    return above == nullptr;
+  });
+  return found;
+}
+
+Rect InView(const Object& object, Rect local) {
+  const Vec2 origin = Driver::PointOf(object);
+  return {origin + local.min, origin + local.max};
+}
+
+// Whatever is in a list may be scrolled out of sight.
+bool Scrolls(const Object& object) { return object.GetAbove<ScrollView>() != nullptr; }
+
+bool IsOnScreen(const Object& object, Rect local) {
+  const Rect view = Driver::Get("Canvas").box();
+  const Rect box = InView(object, local);
+  return Scrolls(object) || (view.Contains(box.min) && view.Contains(box.max));
+}
+
+void CheckLetters(const Text& text, LanguageId language) {
+  // The keys are Chinese, so in these languages a Chinese character gives a bare key away.
+  const bool alphabetic = language == LanguageId::English || language >= LanguageId::Korean;
+  const bool names_a_language = text.object().GetAbove<LanChoose>() != nullptr;
+  for (std::string_view rest = text.text; !rest.empty();) {
+    const char32_t letter = TakeCharacter(rest);
+    EXPECT_TRUE(letter == '\n' || Engine::platform().canvas().HasGlyph(letter, FaceOf(language)));
+    EXPECT_FALSE(alphabetic && !names_a_language && letter >= U'一' && letter <= U'鿿');
+  }
+}
+
+void CheckTexts(const Object& screen, LanguageId language) {
+  std::vector<Text*> texts = ShownOn<Text>(screen);
+  std::erase_if(texts, [](const Text* text) { return text->text.empty(); });
+  for (const Text* text : texts) {
+    SCOPED_TRACE(text->object().Path() + ": " + text->text);
+    EXPECT_TRUE(text->layout().fits);
+    EXPECT_TRUE(IsOnScreen(text->object(), text->Bounds()));
+    CheckLetters(*text, language);
+    for (const Text* other : texts) {
+      if (other == text || Scrolls(other->object()) != Scrolls(text->object())) continue;
+      EXPECT_FALSE(
+          InView(text->object(), text->Bounds()).Overlaps(InView(other->object(), other->Bounds())))
+          << other->text;
+    }
+  }
+}
+
+void CheckButtons(const Object& screen) {
+  for (const Button* button : ShownOn<Button>(screen)) {
+    const Object& object = button->object();
+    SCOPED_TRACE(object.Path());
+    EXPECT_GE(std::min(object.size().x, object.size().y), kSmallestButton);
+    EXPECT_TRUE(IsOnScreen(object, object.box()));
+    EXPECT_FALSE(button->onClick.listeners.empty());
+  }
+}
+
+class MenuLayout : public testing::TestWithParam<int> {};
+
+TEST_P(MenuLayout, EverythingFitsAtEveryShapeOfWindow) {
+  const auto language = static_cast<LanguageId>(GetParam());
+  for (const Vec2 window : {Vec2{360, 840}, Vec2{540, 960}, Vec2{720, 960}}) {
+    Driver game({.window = window});
+    game.Boot();
+    PlayerData::Instance().SetLanguage(language);
+    TourMenus(game, [&](const std::string& name, const Object& screen) {
+      SCOPED_TRACE(Concat(name, " at ", window.x, "x", window.y));
+      ASSERT_TRUE(screen.activeInScene());
+      CheckTexts(screen, language);
+      CheckButtons(screen);
+    });
+    EXPECT_EQ(game.errors(), std::vector<std::string>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, testing::Range(1, kLanguageCount + 1));
+
+}  // namespace
+}  // namespace redoubt
