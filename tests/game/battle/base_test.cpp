@@ -1,0 +1,126 @@
+#include "game/battle/base.h"
+
+#include "battle_test.h"
+#include "game/ui/battle/revive_screen.h"
+
+namespace redoubt {
+namespace {
+
+class BaseTest : public BattleTest {
+ protected:
+  static BaseData& Base() { return Director().mPlayerBase->Require<BaseData>(); }
+  static ObstaclesData& Wall(size_t slot) {
+    return Director().mBaseBrick[slot]->Require<ObstaclesData>();
+  }
+  // Where the walls stand, slot by slot.
+  static std::vector<Vec2> Ring() {
+    std::vector<Vec2> places;
+    for (const Object* wall : Director().mBaseBrick) {
+      if (wall != nullptr && wall->active()) places.push_back(wall->position().xy());
+    }
+    return places;
+  }
+};
+
+TEST_F(BaseTest, EachHarmfulShotCostsOnePointAndTheLastOneLosesTheBattle) {
+  Player().SetTalentLevel(TalentId::BaseHp, 2);
+  StartBattle(game);
+  const Object& base = Base().object();
+  Shoot(base, AmyBulletType::BreakBrick);
+  Shoot(base, PlayerBulletType::Allied);
+  EXPECT_EQ(Base().mHp, 3);
+  Shoot(base, AmyBulletType::Normal, 5);
+  Shoot(base, PlayerBulletType::Normal, 5);
+  EXPECT_EQ(Base().mHp, 1);
+  EXPECT_TRUE(Player().canOper);
+
+  Shoot(base, AmyBulletType::Normal);
+  EXPECT_FALSE(Base().mSprite->active());
+  EXPECT_FALSE(Player().canOper);
+  EXPECT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+}
+
+TEST_F(BaseTest, CannotBeHitOnceTheStageIsWon) {
+  StartBattle(game);
+  ASSERT_TRUE(WinStage(game));
+  Shoot(Base().object(), AmyBulletType::Normal);
+  EXPECT_EQ(Base().mHp, 1);
+}
+
+TEST_F(BaseTest, AnUpgradeRebuildsEachWallInItsOwnPlaceButNotUnderATank) {
+  StartBattle(game, DrawMap({"B"}));
+  const std::vector<Vec2> whole = Ring();
+  ASSERT_EQ(whole.size(), 8);
+  // With an older brick free as well, each slot is handed the instance of another.
+  for (size_t slot : {1, 2, 3, 6, 7}) Wall(slot).mHp = 0;
+  Made("Brick1").front()->Require<ObstaclesData>().mHp = 0;
+  game.Frame();
+  Director().EnhancedBase(ObstacleType::Stone, true);
+  EXPECT_EQ(Ring(), whole);
+
+  Wall(0).mHp = 0;
+  game.Frame();
+  PlacePlayer({4.5, 0});
+  Director().EnhancedBase(ObstacleType::Stone, true);
+  Director().EnhancedBase(ObstacleType::Iron, true);
+  game.Frame();
+  EXPECT_EQ(Ring(), std::vector(whole.begin() + 1, whole.end()));
+}
+
+TEST_F(BaseTest, AWallTakesTheKindOfEachUpgradeAndIsPlainAfterIt) {
+  StartBattle(game);
+  ObstaclesData& wall = Wall(6);
+  PlayerRecord().SetEnhance(ObstacleType::Stone, 5);
+  Shoot(wall.object(), AmyBulletType::Normal);
+  Shoot(wall.object(), PlayerBulletType::Normal);
+  EXPECT_EQ(wall.mHp, wall.mMaxHp);
+  EXPECT_TRUE(wall.mStone->active());
+
+  PlayerRecord().SetEnhance(ObstacleType::Iron, 1);
+  Shoot(wall.object(), AmyBulletType::BreakStone);
+  EXPECT_TRUE(wall.mIron->activeInScene());
+
+  game.Run(1.5);
+  EXPECT_TRUE(wall.mNormal->active());
+  Shoot(wall.object(), AmyBulletType::Normal);
+  EXPECT_EQ(wall.mHp, wall.mMaxHp - 1);
+}
+
+TEST_F(BaseTest, UpgradedWallsComeBackAsPlainBricksInTheNextBuild) {
+  StartBattle(game, MapAboveHome({"BBBB"}));
+  PlayerRecord().SetEnhance(ObstacleType::Iron, 60);
+  ASSERT_TRUE(WinStage(game));
+  // Now the bricks come first, and get the instances that were walls.
+  UseMap(Director().curMapId, DrawMap({"BB        BB", "BB P      BB"}));
+  Restart();
+  for (const Object* object : Made("Brick1")) {
+    const auto& block = object->Require<ObstaclesData>();
+    const bool in_ring = std::abs(object->position().x) < 200;
+    EXPECT_EQ(block.mType, in_ring ? ObstacleType::BaseWall : ObstacleType::Brick);
+    EXPECT_EQ(block.needDamage, 1);
+    EXPECT_TRUE(block.mNormal->active() && !block.mIron->active());
+  }
+}
+
+TEST_F(BaseTest, ARevivalRestoresItAndClearsTheTanksAroundIt) {
+  StartBattle(game);
+  const std::vector<Vec2> whole = Ring();
+  Wall(0).mHp = Wall(7).mHp = Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+  const Object& left = PlaceEnemy("GreenHeavyTank", {4.4F, 2.5F});
+  const Object& right = PlaceEnemy("GreenHeavyTank", {8.6F, 0});
+  const Object& far = PlaceEnemy("GreenHeavyTank", {6, 8});
+
+  Director().mEndBG->Require<EndScene>().Reborn();
+  game.Frame();
+  EXPECT_FALSE(left.active());
+  EXPECT_FALSE(right.active());
+  EXPECT_TRUE(far.active());
+  EXPECT_EQ(Player().mAmyNum, 1);
+  EXPECT_TRUE(Base().mSprite->active());
+  EXPECT_FALSE(Director().mEndBG->active());
+  EXPECT_EQ(Ring(), whole);
+}
+
+}  // namespace
+}  // namespace redoubt

@@ -1,0 +1,123 @@
+// The collision world, portals and the camera.
+
+#include "battle_test.h"
+#include "engine/draw/camera.h"
+#include "game/battle/short_lived.h"
+
+namespace redoubt {
+namespace {
+
+using MovementTest = BattleTest;
+
+Vec2 PlayerPoint() { return Director().mPlayerTank->position().xy(); }
+Vec2 CameraPoint() { return Director().mMainCamera->position().xy(); }
+
+// A mover that takes another off the field in the middle of a step.
+class Remover final : public TankMover {
+ public:
+  Ref<Object> victim;
+  int moves = 0;
+
+  void Move() override {
+    ++moves;
+    if (victim) MyCollider2DClass::Instance().RemoveMover(*victim);
+  }
+  void JudgeDontMove(const FixedList&) override {}
+  void JudgeMove(const MoverList&) override {}
+};
+
+TEST(BoxTest, TouchingEdgesOverlap) {
+  const Box box{{0, 0}, {100, 60}};
+  EXPECT_TRUE(box.Overlaps({{75, 40}, {50, 20}}));
+  EXPECT_FALSE(box.Overlaps({{75.5F, 40}, {50, 20}}));
+  EXPECT_FALSE(box.Overlaps({{75, -40.5F}, {50, 20}}));
+}
+
+TEST_F(MovementTest, ATankFitsALaneTwoRowsHighAndStopsAtIron) {
+  StartBattle(game, MapAboveHome({"IIIIII", "        I", "", "IIIIII"}));
+  PlacePlayer({0, 5.5});
+  Drive(game, MoveDir::Right, 3);
+  const float gap = grid::PointOf({8, 6}).x - PlayerPoint().x - (123 + PlayerMover().mTankWidth) / 2;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, 20);
+}
+
+TEST_F(MovementTest, RemovingAMoverInMidStepSkipsItAndNoOther) {
+  StartBattle(game);
+  std::vector<Remover*> movers;
+  for (int i = 0; i < 4; ++i) {
+    movers.push_back(&Object::Create("Mover").Add<Remover>());
+    World().AddMover(*movers.back());
+  }
+  movers[0]->victim = &movers[0]->object();
+  movers[1]->victim = &movers[2]->object();
+  game.Frame();
+  std::vector<int> moves;
+  for (const Remover* mover : movers) moves.push_back(mover->moves);
+  EXPECT_EQ(moves, (std::vector{1, 1, 0, 1}));
+}
+
+TEST_F(MovementTest, NothingMovesOnceTheStageIsWon) {
+  StartBattle(game);
+  ASSERT_TRUE(WinStage(game));
+  const Vec2 player = PlayerPoint();
+  const Object& enemy = PlaceEnemy("BlueLightTank", {6, 12});
+  Drive(game, MoveDir::Down, 1);
+  EXPECT_EQ(PlayerPoint(), player);
+  EXPECT_EQ(enemy.position(), grid::PointOf({6, 12}));
+}
+
+TEST_F(MovementTest, APortalSendsATankOnceAndBackOnlyAfterASecond) {
+  StartBattle(game, MapAboveHome({" 1        1", "", "", ""}));
+  const Vec2 near = grid::PointOf({1, 7}).xy();
+  const Vec2 far = grid::PointOf({10, 7}).xy();
+  PlacePlayer({1, 7});
+  game.Frames(5);
+  EXPECT_EQ(PlayerPoint(), far);
+  EXPECT_EQ(Driver::All<TranslateControl>().size(), 1);
+  game.Run(2);
+  EXPECT_EQ(PlayerPoint(), far) << "Standing on a portal is not entering it.";
+  EXPECT_TRUE(Driver::All<TranslateControl>().empty());
+
+  Drive(game, MoveDir::Up, 0.4);
+  game.KeyDown(Key::Down);
+  EXPECT_TRUE(game.RunUntil([&] { return PlayerPoint() == near; }, 1));
+}
+
+TEST_F(MovementTest, PortalsTakeEnemyTanksButNoBoss) {
+  StartBattle(game, MapAboveHome({" 2        2", "", "", "", "", "", " 1        1", "", "", ""}));
+  Player().bPause = true;
+  const Object& tank = PlaceEnemy("BlueLightTank", {1, 7});
+  const Object& boss = PlaceBoss(1, {2, 13});
+  game.Frames(5);
+  EXPECT_GT(tank.position().x, 0);
+  EXPECT_LT(boss.position().x, 0);
+}
+
+TEST_F(MovementTest, TheCameraFollowsLooselyWithinItsBounds) {
+  StartBattle(game);
+  const std::pair<Vec2, Vec2> tank_and_camera[] = {
+      {{-870, -1100}, {-500, -110}}, {{-410, 280}, {-500, -110}}, {{0, 400}, {-100, 0}},
+      {{-150, 0}, {-100, 0}},        {{870, 1100}, {500, 86}}};
+  for (const auto& [tank, camera] : tank_and_camera) {
+    PlayerMover().PlaceAt(tank);
+    game.Frame();
+    EXPECT_EQ(CameraPoint(), camera);
+  }
+}
+
+TEST_F(MovementTest, AShakeLastsHalfASecondAndDoesNotHoldTheCameraBack) {
+  StartBattle(game);
+  const Object& view = Camera::Main()->object();
+  Director().ShakeCamera();
+  game.Frames(15);
+  EXPECT_NE(view.worldPosition().xy(), CameraPoint());
+
+  Director().ShakeCamera();
+  PlayerMover().PlaceAt({300, 0});
+  game.Frames(17);
+  EXPECT_EQ(view.worldPosition().xy(), (Vec2{200, -110}));
+}
+
+}  // namespace
+}  // namespace redoubt
