@@ -3,6 +3,7 @@
 #include "game/battle/effects/blasts.h"
 #include "game/battle/hazards/drum.h"
 #include "game/battle/hazards/mine.h"
+#include "game/enemies/roaming_tank.h"
 #include "game/player/pickups/coin_drops.h"
 #include "game/player/tank/player_tank_data.h"
 #include "playtest/shots.h"
@@ -26,10 +27,12 @@ CreateMap& Arena(Driver& game, Vec2 player_cell, int map_id = 2) {
 SHOTS(field_items) {
   CreateMap& director = Arena(game, {6.5F, 8});
   for (int i = 0; i < std::ssize(director.ItemPrefabs); ++i) {
-    PlaceItem(i, Vec2{3.5F, 21} + Vec2{static_cast<float>(i % 4), -static_cast<float>(i / 4)} * 2.2F);
+    PlaceItem(i,
+              Vec2{3.5F, 20} + Vec2{static_cast<float>(i % 4), -static_cast<float>(i / 4)} * 2.2F);
   }
   for (int i = 0; i < 6; ++i) {
-    director.CreateGrassEx("Grass1", {static_cast<float>(2 + i % 3), static_cast<float>(10 + i / 3)});
+    director.CreateGrassEx("Grass1",
+                           {static_cast<float>(2 + i % 3), static_cast<float>(10 + i / 3)});
   }
   director.CreateDrum("Drum1", {6, 11});
   director.CreateStabballObstacles("Stabball", {8, 11}, ObstacleType::SpikedBall, 1);
@@ -59,7 +62,8 @@ SHOTS(field_mine) {
 
 SHOTS(field_drums) {
   CreateMap& director = Arena(game, {6, 7}, kSecondChapterMap);
-  for (int column = 3; column < 11; ++column) PlaceBlock("Brick1", {static_cast<float>(column), 15});
+  for (int column = 3; column < 11; ++column)
+    PlaceBlock("Brick1", {static_cast<float>(column), 15});
   for (const float column : {5.0F, 6.0F, 7.0F, 10.0F}) director.CreateDrum("Drum1", {column, 14});
   game.Frames(2);
   Driver::All<DrumBeAttData>().front()->mHp = 0;
@@ -70,12 +74,14 @@ SHOTS(field_drums) {
 }
 
 SHOTS(field_blasts) {
-  CreateMap& director = Arena(game, {6.5F, 5});
+  CreateMap& director = Arena(game, {6.5F, 4.5F});
   // Each row is one kind, at four ages.
   for (int age = 0; age < 4; ++age) {
-    float row = 22;
-    for (const Blast kind : {Blast::Base, Blast::Tank, Blast::Obstacle, Blast::Ground, Blast::Landing}) {
-      SpawnBlast(kind, grid::PointOf({10.5F - 2.6F * static_cast<float>(age), row}), director.mObstacleBG);
+    float row = 20;
+    for (const Blast kind :
+         {Blast::Base, Blast::Tank, Blast::Obstacle, Blast::Ground, Blast::Landing}) {
+      SpawnBlast(kind, grid::PointOf({10.5F - 2.6F * static_cast<float>(age), row}),
+                 director.mObstacleBG);
       row -= 3;
     }
     game.Frames(4);
@@ -85,9 +91,9 @@ SHOTS(field_blasts) {
 
 SHOTS(field_strike) {
   Arena(game, {6, 9});
-  const Object& launcher = PlaceEnemy("daodanMiddleTank", {7, 15});
+  PlaceEnemy("daodanMiddleTank", {9, 14}).Require<RoamingTank>().mSpeed = 0;
   PlayerRecord().SetProtectorZhao(true, 60);
-  game.RunUntil([&] { return Driver::IsShown("Missile") && launcher.active(); });
+  game.RunUntil([] { return Driver::IsShown("Missile"); });
   game.Run(0.25);
   shoot("field_strike_launch");
   game.RunUntil([] { return Driver::IsShown("Yujin(Clone)"); });
