@@ -88,6 +88,42 @@ void PaintPixelForPixel(const Patch& patch, const RasterTarget& target, PixelBox
   }
 }
 
+// Reads the rows of a patch. Where an upright bitmap is drawn out in height, as skies and panels
+// are, many rows in turn lie between the same two of its own, and those are read only once.
+class RowReader {
+ public:
+  RowReader(const Patch& patch, Vec2 step)
+      : patch_(patch),
+        step_(step),
+        drawn_out_(patch.IsUpright() &&
+                   std::abs(patch.down.y) > 2 * static_cast<float>(patch.source.height())) {}
+
+  void Read(Vec2 start, int count, uint32_t* out) {
+    if (!patch_.bitmap) {
+      for (int x = 0; x < count; x += kLanes) Store(out + x, Pixels{} + kWhitePixel);
+      return;
+    }
+    if (!drawn_out_) return SampleSpan(*patch_.bitmap, patch_.source, start, step_, count, out);
+    const float upper_y = std::floor(start.y - 0.5F) + 0.5F;
+    if (upper_.empty() || upper_y != upper_y_) {
+      upper_y_ = upper_y;
+      upper_.resize(count + kLanes);
+      lower_.resize(count + kLanes);
+      SampleSpan(*patch_.bitmap, patch_.source, {start.x, upper_y}, step_, count, upper_.data());
+      SampleSpan(*patch_.bitmap, patch_.source, {start.x, upper_y + 1}, step_, count, lower_.data());
+    }
+    MixSpans(upper_.data(), lower_.data(), start.y - upper_y, count, out);
+  }
+
+ private:
+  const Patch& patch_;
+  Vec2 step_;
+  bool drawn_out_;
+  float upper_y_ = 0;
+  std::vector<uint32_t> upper_;
+  std::vector<uint32_t> lower_;
+};
+
 void PaintFiltered(const Patch& patch, const RasterTarget& target, PixelBox box, uint32_t* line) {
   const Band columns(patch.origin, patch.down, patch.across);
   const Band rows(patch.origin, patch.across, patch.down);
@@ -97,7 +133,7 @@ void PaintFiltered(const Patch& patch, const RasterTarget& target, PixelBox box,
   const Vec2 corner{static_cast<float>(piece.left), static_cast<float>(piece.top)};
   const Vec2 density{static_cast<float>(piece.width()) / columns.width(),
                      static_cast<float>(piece.height()) / rows.width()};
-  const Vec2 step = Scaled({columns.slope(), rows.slope()}, density);
+  RowReader reader(patch, Scaled({columns.slope(), rows.slope()}, density));
 
   for (int y = box.top; y < box.bottom; ++y) {
     const auto inside = [&](Run run, float margin) {
@@ -106,12 +142,8 @@ void PaintFiltered(const Patch& patch, const RasterTarget& target, PixelBox box,
     const Run touched = inside({box.left, box.right}, -kAlmostHalf);
     const int count = touched.end - touched.begin;
     if (count == 0) continue;
-    if (patch.bitmap) {
-      const Vec2 depth{columns.Depth(touched.begin, y), rows.Depth(touched.begin, y)};
-      SampleSpan(*patch.bitmap, piece, corner + Scaled(depth, density), step, count, line);
-    } else {
-      for (int x = 0; x < count; x += kLanes) Store(line + x, Pixels{} + kWhitePixel);
-    }
+    const Vec2 depth{columns.Depth(touched.begin, y), rows.Depth(touched.begin, y)};
+    reader.Read(corner + Scaled(depth, density), count, line);
 
     const Run covered = inside(touched, kAlmostHalf);
     for (const Run edge : {Run{touched.begin, covered.begin}, Run{covered.end, touched.end}}) {

@@ -105,6 +105,13 @@ void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int
   }
 }
 
+void MixSpans(const uint32_t* first, const uint32_t* second, float part, int count, uint32_t* out) {
+  const Shorts weight = Shorts{} + static_cast<uint16_t>(part * 256);
+  for (int done = 0; done < count; done += kLanes) {
+    Store(out + done, Mixed(Load<Pixels>(first + done), Load<Pixels>(second + done), weight));
+  }
+}
+
 void BlendSpan(const uint32_t* from, int count, Color tint, bool additive, uint32_t* to) {
   const auto weights = [&tint](float low, float high) {
     const auto weight = [&tint](float part) { return static_cast<uint32_t>(part * tint.a * 256); };

@@ -12,6 +12,10 @@ namespace redoubt {
 void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int count,
                 uint32_t* out);
 
+// Goes `part` of the way from each pixel of `first` to that of `second`. It may read and write up
+// to three pixels more than asked.
+void MixSpans(const uint32_t* first, const uint32_t* second, float part, int count, uint32_t* out);
+
 // Tints `count` premultiplied pixels and lays them over, or adds them to, those at `to`.
 void BlendSpan(const uint32_t* from, int count, Color tint, bool additive, uint32_t* to);
 
