@@ -33,16 +33,15 @@ int Count(const HeadlessPlatform& platform, uint32_t color) {
 
 class CanvasTest : public testing::Test {
  protected:
-  // A sprite with frames of 130 x 100 units, its pixels given by column.
-  const Sprite* MakeSprite(int frames, uint32_t (*column)(int x)) {
+  // A sprite with frames of 130 x 100 units.
+  const Sprite* MakeSprite(int frames, uint32_t (*pixel)(int x, int y)) {
     const auto id = static_cast<int>(sprites.size());
     const Sprite& sprite = sprites.emplace_back(
         Sprite{.id = id, .file = std::to_string(id), .frames = frames, .size = {130, 100}});
     SDL_Surface* image =
         SDL_CreateRGBSurfaceWithFormat(0, 130 * frames, 100, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int x = 0; x < image->w; ++x) {
-      const SDL_Rect strip{x, 0, 1, image->h};
-      SDL_FillRect(image, &strip, column(x));
+    for (int i = 0; i < image->w * image->h; ++i) {
+      static_cast<uint32_t*>(image->pixels)[i] = pixel(i % image->w, i / image->w);
     }
     IMG_SavePNG(image, (folder / sprite.file).c_str());
     SDL_FreeSurface(image);
@@ -66,7 +65,7 @@ class CanvasTest : public testing::Test {
 
 TEST_F(CanvasTest, TilesLeaveNoSeamAndFramesDoNotBleed) {
   const Sprite* strip =
-      MakeSprite(3, [](int x) { return kOpaque | (x / 130 == 1 ? kRed : kGreen); });
+      MakeSprite(3, [](int x, int) { return kOpaque | (x / 130 == 1 ? kRed : kGreen); });
   for (const float scale : {1.0F, 0.43F, 2.7F}) {
     const Vec2 size = strip->size * scale;
     std::vector<Quad> tiles;
@@ -81,7 +80,7 @@ TEST_F(CanvasTest, TilesLeaveNoSeamAndFramesDoNotBleed) {
 }
 
 TEST_F(CanvasTest, TranslucentPiecesMeetWithoutOverlapping) {
-  const Sprite* glass = MakeSprite(1, [](int) { return 0x80FFFFFF; });
+  const Sprite* glass = MakeSprite(1, [](int, int) { return 0x80FFFFFF; });
   Quad left = Upright(glass, {kView.min, {13.3F, kView.max.y}});
   Quad right = Upright(glass, {{13.3F, kView.min.y}, kView.max});
   left.source.max.x = right.source.min.x = 0.3F;
@@ -90,13 +89,13 @@ TEST_F(CanvasTest, TranslucentPiecesMeetWithoutOverlapping) {
 }
 
 TEST_F(CanvasTest, TurnedPicturesHaveNoDarkFringe) {
-  const Sprite* half = MakeSprite(1, [](int x) { return x < 65 ? 0xFFFFFFFF : 0; });
+  const Sprite* half = MakeSprite(1, [](int x, int) { return x < 65 ? 0xFFFFFFFF : 0; });
   DrawOn(kWhite, {{.sprite = half, .across = {300, 200}, .up = {-200, 300}}});
   for (int i = 0; i < 540 * 960; ++i) ASSERT_GE(platform.PixelAt(i % 540, i / 540) & 0xFF, 0xFDU);
 }
 
 TEST_F(CanvasTest, MirrorsTurnsTintsAddsAndGreys) {
-  const Sprite* flag = MakeSprite(1, [](int x) { return kOpaque | (x < 65 ? kRed : kGreen); });
+  const Sprite* flag = MakeSprite(1, [](int x, int) { return kOpaque | (x < 65 ? kRed : kGreen); });
   const Quad plain = Upright(flag, Rect::Around({}, flag->size));
   const auto changed = [&plain](auto change) {
     Quad quad = plain;
@@ -122,7 +121,7 @@ TEST_F(CanvasTest, MirrorsTurnsTintsAddsAndGreys) {
 }
 
 TEST_F(CanvasTest, HugeQuadsAreClippedAndSenselessOnesIgnored) {
-  const Sprite* red = MakeSprite(1, [](int) { return kOpaque | kRed; });
+  const Sprite* red = MakeSprite(1, [](int, int) { return kOpaque | kRed; });
   const Quad huge{.sprite = red, .origin = {0, -1e6}, .across = {1e6, 1e6}, .up = {-1e6, 1e6}};
   DrawOn({0, 0, 0}, {huge}, Rect{{0, 0}, {80, 80}});
   EXPECT_EQ(Count(platform, kRed), 30 * 30);
@@ -133,6 +132,19 @@ TEST_F(CanvasTest, HugeQuadsAreClippedAndSenselessOnesIgnored) {
         {.sprite = red, .across = {nan, 0}, .up = {0, 9}},
         {.sprite = red, .across = {90, 90}, .up = {90, 90}}});
   EXPECT_EQ(Count(platform, kBlack), 540 * 960);
+}
+
+TEST_F(CanvasTest, AStretchedPictureIsTheSameUprightAndUpsideDown) {
+  // Diagonal stripes, since the two ways up are painted by different code.
+  const Sprite* stripes = MakeSprite(1, [](int x, int y) { return kOpaque | (x + y) % 16 * 17; });
+  Quad quad = Upright(stripes, kView);
+  Draw({quad});
+  std::vector<int> column;
+  for (int y = 0; y < 960; ++y) column.push_back(static_cast<int>(platform.PixelAt(100, y)));
+  quad.origin += quad.up;
+  quad.up = -quad.up;
+  Draw({quad});
+  for (int y = 0; y < 960; ++y) ASSERT_NEAR(platform.PixelAt(100, 959 - y), column[y], 3) << y;
 }
 
 TEST_F(CanvasTest, AWideWindowGetsBars) {

@@ -89,14 +89,14 @@ void PaintPixelForPixel(const Patch& patch, const RasterTarget& target, PixelBox
 }
 
 // Reads the rows of a patch. Where an upright bitmap is drawn out in height, as skies and panels
-// are, many rows in turn lie between the same two of its own, and those are read only once.
+// are, each of its own rows is filtered along its length only once.
 class RowReader {
  public:
   RowReader(const Patch& patch, Vec2 step)
       : patch_(patch),
         step_(step),
         drawn_out_(patch.IsUpright() &&
-                   std::abs(patch.down.y) > 2 * static_cast<float>(patch.source.height())) {}
+                   patch.down.y > kDrawnOut * static_cast<float>(patch.source.height())) {}
 
   void Read(Vec2 start, int count, uint32_t* out) {
     if (!patch_.bitmap) {
@@ -106,16 +106,21 @@ class RowReader {
     if (!drawn_out_) return SampleSpan(*patch_.bitmap, patch_.source, start, step_, count, out);
     const float upper_y = std::floor(start.y - 0.5F) + 0.5F;
     if (upper_.empty() || upper_y != upper_y_) {
+      const auto sample = [&](float y, std::vector<uint32_t>& row) {
+        row.resize(count + kLanes);
+        SampleSpan(*patch_.bitmap, patch_.source, {start.x, y}, step_, count, row.data());
+      };
+      std::swap(upper_, lower_);
+      if (upper_.empty() || upper_y != upper_y_ + 1) sample(upper_y, upper_);
+      sample(upper_y + 1, lower_);
       upper_y_ = upper_y;
-      upper_.resize(count + kLanes);
-      lower_.resize(count + kLanes);
-      SampleSpan(*patch_.bitmap, patch_.source, {start.x, upper_y}, step_, count, upper_.data());
-      SampleSpan(*patch_.bitmap, patch_.source, {start.x, upper_y + 1}, step_, count, lower_.data());
     }
     MixSpans(upper_.data(), lower_.data(), start.y - upper_y, count, out);
   }
 
  private:
+  static constexpr float kDrawnOut = 1.25F;
+
   const Patch& patch_;
   Vec2 step_;
   bool drawn_out_;

@@ -69,15 +69,18 @@ inline Neighbours Gather(const uint32_t* pixels, Ints offsets) {
   return {__builtin_shufflevector(a, b, 0, 2, 4, 6), __builtin_shufflevector(a, b, 1, 3, 5, 7)};
 }
 
-template <Pixels (*Blend)(Pixels, Pixels)>
+template <Pixels (*Blend)(Pixels, Pixels), bool Tinted>
 void BlendWith(const uint32_t* from, int count, Wide tint, uint32_t* to) {
+  const auto blend = [tint](Pixels top, Pixels bottom) {
+    return Blend(Tinted ? Weighted(top, tint) : top, bottom);
+  };
   int done = 0;
   for (; done + kLanes <= count; done += kLanes) {
     const Pixels top = Load<Pixels>(from + done);
-    if (!AllZero(top)) Store(to + done, Blend(Weighted(top, tint), Load<Pixels>(to + done)));
+    if (!AllZero(top)) Store(to + done, blend(top, Load<Pixels>(to + done)));
   }
   for (; done < count; ++done) {
-    to[done] = Blend(Weighted(Pixels{from[done]}, tint), Pixels{to[done]})[0];
+    to[done] = blend(Pixels{from[done]}, Pixels{to[done]})[0];
   }
 }
 
@@ -118,7 +121,8 @@ void BlendSpan(const uint32_t* from, int count, Color tint, bool additive, uint3
     return As<Shorts>(Pixels{} + (weight(low) | weight(high) << 16));
   };
   const Wide wide_tint{weights(tint.b, tint.r), weights(tint.g, 1)};
-  (additive ? BlendWith<Added> : BlendWith<Over>)(from, count, wide_tint, to);
+  if (additive) return BlendWith<Added, true>(from, count, wide_tint, to);
+  (tint == kWhite ? BlendWith<Over, false> : BlendWith<Over, true>)(from, count, wide_tint, to);
 }
 
 }  // namespace redoubt
