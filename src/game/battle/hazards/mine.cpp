@@ -22,6 +22,7 @@ constexpr DirCode kArms[] = {DirCode::Down, DirCode::Up, DirCode::Left, DirCode:
 constexpr int kBaseReach = 4;
 constexpr float kArmingSeconds = 2;
 constexpr float kWarningSeconds = 1;
+constexpr float kExplosionSeconds = 1;
 constexpr float kFlameDelay = 0.1F;
 constexpr float kBarWidth = 100;
 // A block this near to the mine's row or column counts as lying in it.
@@ -98,13 +99,19 @@ Routine Mine::Detonate() {
 void Mine::MineBomb() {
   CreateMap::instance->ShakeCamera();
   CentreBlast(0);
+  Start(ArmsAtOnce());
+  Start(End());
+}
+
+Routine Mine::ArmsAtOnce() {
+  // A mine laid on a ball may hear of the ball before its cross has heard of the blocks.
+  co_await EndOfFrame();
   for (const DirCode dir : kArms) {
     const int length = ArmLength(dir);
     if (length <= 0) continue;
     Start(Flames(dir, length));
     SpawnPiece("Mine/MineFireMid", object().position(), mBombDamage, dir);
   }
-  Start(End());
 }
 
 void Mine::CentreBlast(float damage) {
@@ -147,7 +154,7 @@ Routine Mine::Flames(DirCode dir, int length) {
 }
 
 Routine Mine::End() {
-  co_await Seconds(1);
+  co_await Seconds(kExplosionSeconds);
   object().SetPosition(kOffTheField);
   CreateMap::instance->RememoveMine(object());
   ReturnToPool(object());

@@ -43,6 +43,7 @@ class Mine final : public Component {
   void ForgetBrokenBlocks();
   Routine Detonate();
   Routine Arm(DirCode dir);
+  Routine ArmsAtOnce();
   Routine Flames(DirCode dir, int length);
   Routine End();
   void CentreBlast(float damage);

@@ -5,9 +5,9 @@
 #include "game/battle/hazards/mine_button.h"
 #include "game/battle/hazards/mine_data.h"
 #include "game/battle/hazards/spiked_ball.h"
-#include "game/data/player_data.h"
 #include "game/bosses/boss_data.h"
 #include "game/bosses/boss_move.h"
+#include "game/data/player_data.h"
 #include "support/field_test.h"
 
 namespace redoubt {
@@ -30,7 +30,8 @@ class MineTest : public FieldTest {
   static std::vector<float> Arm(DirCode dir) {
     std::vector<float> distances;
     for (const MineData* piece : Driver::All<MineData>()) {
-      const float distance = Dot((piece->object().position() - grid::PointOf(kMineCell)).xy(), Along(dir));
+      const float distance =
+          Dot((piece->object().position() - grid::PointOf(kMineCell)).xy(), Along(dir));
       if (distance > 0) distances.push_back(distance);
     }
     std::ranges::sort(distances);
@@ -74,7 +75,8 @@ TEST_F(MineTest, LetsThePlayerOffThenBlocksWithoutGoingOff) {
   Drive(game, MoveDir::Up, 0.6);
   ASSERT_GT(PlayerMover().mPosY, mine.object().position().y + mine.mHeight);
   Drive(game, MoveDir::Down, 4);
-  EXPECT_NEAR(PlayerMover().mPosY - mine.object().position().y, (mine.mHeight + PlayerMover().mTankHeight) / 2, 15);
+  EXPECT_NEAR(PlayerMover().mPosY - mine.object().position().y,
+              (mine.mHeight + PlayerMover().mTankHeight) / 2, 15);
   EXPECT_EQ(game.TimesPlayed("炸弹地雷爆炸瞬间"), 0);
 }
 
@@ -111,16 +113,21 @@ TEST_F(MineTest, ArmsStopShortOfBlocksAndReachFartherWithTheTalent) {
 
 TEST_F(MineTest, GoesOffAtOnceOnASpikedBallAndItsArmsStillStopAtBlocks) {
   StartBattle(game);
-  Director().CreateStabballObstacles("Stabball", kMineCell, ObstacleType::SpikedBall, 1);
-  const ObstaclesData& brick = PlaceBlock("Brick1", {6, 15});
-  game.Frame();
-  const Mine& mine = Lay();
-  game.Frames(2);
-  EXPECT_TRUE(mine.mIsBomb);
-  EXPECT_EQ(Driver::Get("MineNextBomb(Clone)").Require<MineData>().mDamage, 0);
-  game.Run(0.5);
-  EXPECT_EQ(Arm(DirCode::Up), Distances{136});
-  EXPECT_TRUE(brick.object().active());
+  // A new mine and a reused one hear their first contacts in different orders.
+  for (int life = 0; life < 3; ++life) {
+    SCOPED_TRACE(life);
+    Director().CreateStabballObstacles("Stabball", kMineCell, ObstacleType::SpikedBall, 1);
+    const ObstaclesData& brick = PlaceBlock("Brick1", {6, 15});
+    game.Frame();
+    const Mine& mine = Lay();
+    game.Frames(2);
+    EXPECT_TRUE(mine.mIsBomb);
+    EXPECT_EQ(Driver::Get("MineNextBomb(Clone)").Require<MineData>().mDamage, 0);
+    game.Run(0.5);
+    EXPECT_EQ(Arm(DirCode::Up), Distances{136});
+    EXPECT_TRUE(brick.object().active());
+    NextStage();
+  }
 }
 
 TEST_F(MineTest, TakenInMidExplosionItStartsItsNextLifeSound) {
