@@ -1,6 +1,7 @@
 #include "playtest/staging.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "game/battle/block.h"
@@ -10,8 +11,12 @@
 #include "game/data/player_data.h"
 #include "game/data/stages.h"
 #include "game/enemies/enemy_tank_data.h"
+#include "game/enemies/roaming_tank.h"
 #include "game/enemies/turrets/turret_data.h"
 #include "game/flow/scene_loader.h"
+#include "game/framework/object_manager.h"
+#include "game/player/bullets/player_bullet_data.h"
+#include "game/player/bullets/straight_bullets.h"
 #include "game/player/tank/player_tank.h"
 #include "game/player/tank/player_tank_data.h"
 
@@ -106,6 +111,25 @@ Object& PlaceItem(int index, Vec2 cell) {
 
 ObstaclesData& PlaceBlock(const std::string& name, Vec2 cell, ObstacleType type) {
   return Director().CreateObstaclesEx(name, cell, {1, 1}, type)->Require<ObstaclesData>();
+}
+
+RoamingTank& Steer(Object& tank, DirCode dir, float speed) {
+  auto& mover = tank.Require<RoamingTank>();
+  mover.mDir = dir;
+  mover.mSpeed = speed;
+  mover.mChangeDirInterval = std::numeric_limits<float>::max();
+  mover.JudgeState();
+  return mover;
+}
+
+void ShootAt(const Object& target, DirCode dir, float damage) {
+  constexpr float kCloseBy = 130;
+  const Vec2 from = target.position().xy() - Along(dir) * kCloseBy;
+  auto& shell =
+      *SpawnPooled<NormalBullet>("PlayerTanksBullet/PlayerBullet1", from, Director().mPlayerBG);
+  shell.Launch(from, dir);
+  shell.object().SetAngle(AngleOf(dir));
+  shell.Require<PlayerBulletData>().mDamage = damage;
 }
 
 void KillEnemies() {

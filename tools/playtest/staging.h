@@ -23,6 +23,7 @@ namespace redoubt {
 class MainTankAData;
 class ObstaclesData;
 class PlayerMoveAndFire;
+class RoamingTank;
 
 // A map without enemies, from a picture of its bottom rows: the last line is row 0.
 //   B brick   S stone   I iron   G grass   M mine brick   A ability brick   1 to 4 portals
@@ -58,6 +59,11 @@ Object& PlaceAlly(const std::string& name, Vec2 cell);
 Object& PlaceItem(int index, Vec2 cell);
 ObstaclesData& PlaceBlock(const std::string& name, Vec2 cell,
                           ObstacleType type = ObstacleType::Brick);
+
+// Points an enemy or allied tank one way, at a speed, and takes away its timed turns.
+RoamingTank& Steer(Object& tank, DirCode dir, float speed = 0);
+// Fires a shell of the player's at `target` from close by, flying along `dir`.
+void ShootAt(const Object& target, DirCode dir = DirCode::Up, float damage = 1);
 
 // Sets the hit points of every enemy tank, turret and boss to 0; they die in the next frame.
 void KillEnemies();
