@@ -51,7 +51,8 @@ TEST_F(SceneFlowTest, AGuideStateOfZeroLeadsToTheGuide) {
 }
 
 TEST_F(SceneFlowTest, ASceneThatWasNeverPreloadedIsLoadedAfterTheWait) {
-  game.Open("GuildScene");
+  game.platform().AddFile("Scenes/Empty.json", "{}");
+  game.Open("Empty");
   Run(loader().LoadStartScene(2));
   EXPECT_FALSE(Reaches("StartScene1", 1.9));
   EXPECT_TRUE(Reaches("StartScene1"));

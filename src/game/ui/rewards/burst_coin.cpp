@@ -12,7 +12,7 @@ constexpr float kOutOfSightY = -600;
 
 }  // namespace
 
-COMPONENT(CoinAnimationEx) { FIELDS(mG, mRotationZ); }
+COMPONENT(CoinAnimationEx) { FIELDS(mG); }
 
 void CoinAnimationEx::OnFrame() {
   mRotationZ += kSpinPerFrame;

@@ -80,6 +80,7 @@ Routine CoinWordAnimationEx::SpringOut(Coins coins) {
     if (i > 0 && i % kCoinsPerGroup == 0) co_await Seconds(kGroupInterval);
     coins[i]->mDeltaX = Random::Between(minSpeedX, maxSpeedX);
     coins[i]->mDeltaY = Random::Between(minSpeedY, maxSpeedY);
+    coins[i]->mRotationZ = Random::Between(0, 360);  // In step, they would all flicker as one.
     coins[i]->object().SetActive(true);
   }
 }
