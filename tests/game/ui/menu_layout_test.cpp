@@ -2,17 +2,21 @@
 #include <tuple>
 #include <vector>
 #include "engine/core/strings.h"
+#include "engine/draw/camera.h"
 #include "engine/engine.h"
 #include "engine/host/platform.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "game/config/config_manager.h"
 #include "game/data/language.h"
 #include "game/data/player_data.h"
 #include "game/ui/settings/language_button.h"
+#include "game/ui/talents/talent_cell.h"
 #include "playtest/driver.h"
 #include "playtest/menu_tour.h"
+#include "playtest/staging.h"
 
 namespace redoubt {
 namespace {
@@ -39,7 +43,7 @@ Rect InView(const Object& object, Rect local) {
 bool Scrolls(const Object& object) { return object.GetAbove<ScrollView>() != nullptr; }
 
 bool IsOnScreen(const Object& object, Rect local) {
-  const Rect view = Driver::Get("Canvas").box();
+  const Rect view = Camera::Main()->object().box();
   const Rect box = InView(object, local);
   return Scrolls(object) || (view.Contains(box.min) && view.Contains(box.max));
 }
@@ -82,22 +86,76 @@ void CheckButtons(const Object& screen) {
   }
 }
 
-class MenuLayout : public testing::TestWithParam<int> {};
+// Each test runs in one language, at 9:21, 9:16 and 3:4.
+class MenuLayout : public testing::TestWithParam<int> {
+ protected:
+  static LanguageId language() { return static_cast<LanguageId>(GetParam()); }
 
-TEST_P(MenuLayout, EverythingFitsAtEveryShapeOfWindow) {
-  const auto language = static_cast<LanguageId>(GetParam());
-  for (const Vec2 window : {Vec2{360, 840}, Vec2{540, 960}, Vec2{720, 960}}) {
-    Driver game({.window = window});
-    game.Boot();
-    PlayerData::Instance().SetLanguage(language);
-    TourMenus(game, [&](const std::string& name, const Object& screen) {
-      SCOPED_TRACE(Concat(name, " at ", window.x, "x", window.y));
-      ASSERT_TRUE(screen.activeInScene());
-      CheckTexts(screen, language);
-      CheckButtons(screen);
-    });
-    EXPECT_EQ(game.errors(), std::vector<std::string>());
+  static void InEveryWindow(const std::function<void(Driver&)>& play) {
+    for (const Vec2 window : {Vec2{360, 840}, Vec2{540, 960}, Vec2{720, 960}}) {
+      SCOPED_TRACE(Concat(window.x, "x", window.y));
+      Driver game({.window = window});
+      game.Boot();
+      PlayerData::Instance().SetLanguage(language());
+      play(game);
+      EXPECT_EQ(game.errors(), std::vector<std::string>());
+    }
   }
+
+  static void Check(const std::string& name, const Object& screen) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(screen.activeInScene());
+    CheckTexts(screen, language());
+    CheckButtons(screen);
+  }
+
+  static void ShowAndCheck(Driver& game, const std::string& panel) {
+    Object& screen = Driver::Get(panel);
+    screen.SetActive(true);
+    game.Run(1.5);
+    Check(panel, screen);
+    screen.SetActive(false);
+  }
+};
+
+TEST_P(MenuLayout, TheMenusFit) {
+  InEveryWindow([](Driver& game) { TourMenus(game, Check); });
+}
+
+TEST_P(MenuLayout, TheGiftsAndEveryTooltipAndAdvertFit) {
+  InEveryWindow([](Driver& game) {
+    PlayerData::Instance().ClaimDailyGift();
+    for (const auto& [id, talent] : ConfigManager::Instance().talentItems)
+      PlayerData::Instance().SetTalentLevel(id, 1);
+    game.Open("StartScene1");
+    for (const char* panel : {"DailyGiftPanel", "AwardBoxPanel"}) ShowAndCheck(game, panel);
+
+    game.Tap("ShopBtn");
+    for (int advert = 0; advert < 3; ++advert) {
+      game.Run(3.5);
+      Check("advert", Driver::Get("Features"));
+    }
+    game.TapKey(Key::Back);
+    game.Tap("TalentBtn");
+    game.Run(0.3);
+    for (const TalentClickBtn* cell : Driver::All<TalentClickBtn>()) {
+      game.Tap(cell->object());
+      Check(cell->object().name(), Driver::Get("Tooltip"));
+    }
+  });
+}
+
+TEST_P(MenuLayout, TheBattlesPanelsFit) {
+  InEveryWindow([](Driver& game) {
+    StartBattle(game);
+    for (const char* panel :
+         {"PausePanel", "GuidePopup", "LosePanel", "LoseChestPanel", "RevivePanel"}) {
+      ShowAndCheck(game, panel);
+    }
+    ASSERT_TRUE(WinStage(game));
+    game.Run(3);
+    Check("win", Driver::Get("WinPanel"));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, testing::Range(1, kLanguageCount + 1));
