@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/resources.h"
+#include "engine/system/time.h"
+#include "game/battle/base.h"
+#include "game/player/tank/player_tank.h"
+#include "game/player/tank/player_tank_data.h"
+#include "platform/headless_platform.h"
+#include "playtest/staging.h"
+#include "support/game_test.h"
+
+namespace redoubt {
+namespace {
+
+class PlayerDamage : public GameTest {
+ protected:
+  void SetUp() override { StartBattle(game); }
+
+  // Lays a trigger with that tag on the tank for a moment.
+  void Touch(const std::string& tag, const std::string& components = "") {
+    const std::string path = Concat("Prefabs/Probe", ++probes_);
+    game.platform().AddFile(path + ".json", Concat(R"({"tag": ")", tag,
+                                                   R"(", "components": {"Trigger": {})", components, "}}"));
+    Object& probe = Instantiate(*Resources::LoadTemplate(path), Director().mPlayerBG);
+    probe.SetPosition(Director().mPlayerTank->position());
+    game.Frames(2);
+    probe.Destroy();
+  }
+  void Shoot() { Touch("AmyBullet", R"(, "AmyBulletData": {"mDamage": 5})"); }
+  void Paralyse() { Touch("DanMuBullet", R"(, "AmyBulletData": {"mType": 4})"); }
+
+  bool CanDrive() {
+    const Vec2 before = PlayerMover().proposed();
+    Drive(game, MoveDir::Up, 0.1);
+    return PlayerMover().proposed() != before;
+  }
+
+ private:
+  int probes_ = 0;
+};
+
+TEST_F(PlayerDamage, AHitCostsOneLevelAndThenSparesTheTankForASecond) {
+  for (const char* tag : {"AmyBullet", "DanMuBullet", "MineBoom", "MineFlame", "Daodan"}) {
+    PlayerRecord().SetShape(TankShape::Level2);
+    Touch(tag, R"(, "AmyBulletData": {"mDamage": 5})");
+    game.Run(0.8);
+    Shoot();
+    EXPECT_EQ(PlayerRecord().tankShape, TankShape::Level1) << tag;
+    EXPECT_EQ(PlayerRecord().mHp, 2);
+    game.Run(0.3);
+    EXPECT_FALSE(PlayerRecord().IsWudi());
+  }
+}
+
+TEST_F(PlayerDamage, TheShieldStopsShotsAndParalysisUntilItEnds) {
+  PlayerRecord().SetProtectorZhao(true, 1);
+  Shoot();
+  Paralyse();
+  EXPECT_TRUE(Driver::IsShown("Tank1(Clone)/Shield"));
+  EXPECT_TRUE(CanDrive());
+  game.Run(1);
+  EXPECT_FALSE(Driver::IsShown("Tank1(Clone)/Shield"));
+  Shoot();
+  EXPECT_TRUE(PlayerRecord().mIsDead);
+}
+
+TEST_F(PlayerDamage, ParalysisHoldsTheTankAndItsGunForThreeSeconds) {
+  Paralyse();
+  game.TapKey(Key::Space);
+  game.Run(2.5);
+  EXPECT_FALSE(CanDrive());
+  EXPECT_EQ(game.TimesPlayed("主角开火"), 0);
+  EXPECT_TRUE(Driver::IsShown("Tank1(Clone)/Sparks"));
+  game.Run(0.5);
+  EXPECT_TRUE(CanDrive());
+  EXPECT_FALSE(Driver::IsShown("Tank1(Clone)/Sparks"));
+}
+
+TEST_F(PlayerDamage, ATankThatWinsParalysedDrivesInTheNextStage) {
+  Paralyse();
+  ASSERT_TRUE(WinStage(game));
+  game.Run(0.5);
+  game.Tap("WinPanel/Window/Restart");
+  EXPECT_TRUE(CanDrive());
+  EXPECT_FALSE(Driver::IsShown("Tank1(Clone)/Sparks"));
+}
+
+TEST_F(PlayerDamage, TheEndOfAParalysisDoesNotSetAWreckRolling) {
+  Paralyse();
+  game.Run(2.7);
+  Shoot();
+  game.Run(0.4);
+  EXPECT_FALSE(CanDrive());
+}
+
+TEST_F(PlayerDamage, ARunsFreeChargeRevivesOnceAndTheNextDeathCostsTheAbilities) {
+  MainTankAData& tank = PlayerRecord();
+  tank.SetAutoBullet();
+  tank.SetBulletRotation();
+  Shoot();
+  EXPECT_FALSE(PlayerMover().mNowSprite->active());
+  game.Run(1.1);
+  EXPECT_TRUE(PlayerMover().mNowSprite->active());
+  EXPECT_TRUE(tank.bAutoFire);
+  game.Run(2.6);
+  Shoot();
+  EXPECT_FALSE(tank.mIsDead);
+
+  game.Run(0.5);
+  Shoot();
+  game.Run(1.1);
+  EXPECT_TRUE(Driver::IsShown("RevivePanel"));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(Driver::IsShown("RotatingBullet"));
+  EXPECT_TRUE(Driver::IsShown("FireBtn"));
+}
+
+TEST_F(PlayerDamage, AChargeDoesNotCallOffTheLossOfTheBase) {
+  Director().mPlayerBase->Require<BaseData>().mHp = 0;
+  game.Run(0.6);
+  Shoot();
+  game.Run(1);
+  game.Tap("ForCoins");  // Without coins, but it lets game time run.
+  game.Run(2);
+  EXPECT_TRUE(Driver::IsShown("RevivePanel"));
+  EXPECT_FALSE(CanDrive());
+}
+
+TEST_F(PlayerDamage, NothingHurtsAfterTheWin) {
+  PlayerRecord().SetShape(TankShape::Level2);
+  ASSERT_TRUE(WinStage(game));
+  Shoot();
+  PlayerRecord().OnBeAttacked(10);
+  PlayerRecord().mHp = 0;  // As a drum's blast does.
+  game.Run(2);
+  EXPECT_FALSE(Driver::IsShown("RevivePanel"));
+  game.Tap("WinPanel/Window/Restart");
+  game.Run(2);
+  EXPECT_EQ(PlayerRecord().tankShape, TankShape::Level2);
+  EXPECT_EQ(PlayerRecord().mHp, 3);
+}
+
+}  // namespace
+}  // namespace redoubt

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
+#include "engine/system/time.h"
+#include "engine/widgets/text.h"
+#include "game/battle/base.h"
+#include "game/data/player_data.h"
+#include "game/flow/scene_loader.h"
+#include "game/player/tank/player_tank_data.h"
+#include "game/ui/battle/revive_screen.h"
+#include "platform/headless_platform.h"
+#include "playtest/staging.h"
+#include "support/game_test.h"
+
+namespace redoubt {
+namespace {
+
+class EndScreens : public GameTest {
+ protected:
+  void Die() {
+    PlayerRecord().bCanRelive = 0;
+    PlayerRecord().mHp = 0;
+    game.Run(1.3);
+  }
+  void DieWith(int coins) {
+    PlayerData::Instance().MoneyUp(coins - Coins());
+    StartBattle(game, DrawMap(), {.type = GameType::Arcade});
+    Die();
+  }
+  void Win() {
+    ASSERT_TRUE(WinStage(game));
+    game.Run(0.3);
+  }
+  void Lose(const char* panel) {
+    StartBattle(game, DrawMap(), {.type = GameType::Arcade});
+    Driver::Get(panel).SetActive(true);
+    game.Run(0.3);
+  }
+  void SkipVideo() {
+    ASSERT_TRUE(game.RunUntil([this] { return game.platform().videos().IsShowing(); }, 1));
+    game.platform().videos().CloseEarly();
+  }
+
+  static float Coins() { return PlayerData::Instance().Money; }
+  bool LeavesWithin(double seconds) {
+    return game.RunUntil([] { return Scenes::ActiveName() == kTallStartScene; }, seconds);
+  }
+  auto Reports(const std::string& line) {
+    return std::ranges::count(game.platform().analyticsLog(), line);
+  }
+  void ExpectRunGivenUp() {
+    EXPECT_EQ(Reports("failed level2"), 1);
+    EXPECT_FALSE(PlayerData::Instance().IsInGame);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  void ExpectRevived() {
+    EXPECT_FALSE(Driver::IsShown("RevivePanel"));
+    EXPECT_FALSE(PlayerRecord().mIsDead);
+    EXPECT_FALSE(PlayerData::Instance().bPause);
+    EXPECT_TRUE(PlayerData::Instance().canOper);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+};
+
+TEST_F(EndScreens, TheCountdownRunsInRealTimeAndEndsTheRunOnce) {
+  DieWith(499);
+  EXPECT_EQ(Driver::Get("Seconds").Require<Text>().text, "14");
+  game.Tap("ForCoins");
+  game.Run(1);
+  EXPECT_TRUE(Driver::IsShown("NoMoney"));
+  EXPECT_FALSE(LeavesWithin(13));
+  EXPECT_TRUE(LeavesWithin(1));
+  EXPECT_EQ(Coins(), 499);
+  ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, ACoinRevivalIsPaidOnceHoweverOftenItIsPressed) {
+  PlayerData::Instance().SetTalentLevel(TalentId::ReviveOffers, 1);
+  DieWith(2000);
+  for (const float left : {1500.0F, 1000.0F}) {
+    const Vec2 button = Driver::PointOf(Driver::Get("ForCoins"));
+    for (int press = 0; press < 3; ++press) game.Tap(button);
+    game.Run(1);
+    EXPECT_EQ(Coins(), left);
+    ExpectRevived();
+    Die();
+  }
+  EXPECT_FALSE(Driver::IsShown("RevivePanel")) << "the offers are used up";
+  EXPECT_TRUE(Driver::IsShown("LosePanel") || Driver::IsShown("LoseChestPanel"));
+}
+
+TEST_F(EndScreens, ACoinRevivalCostsNothingOnceTheCountdownHasEnded) {
+  DieWith(2000);
+  auto& screen = Director().mEndBG->Require<EndScene>();
+  game.Tap("ForCoins");
+  screen.leftTime = Time::Real();
+  EXPECT_TRUE(LeavesWithin(1));
+  EXPECT_EQ(Coins(), 2000);
+}
+
+TEST_F(EndScreens, AVideoRevivesTheBaseEvenAfterTheDeadline) {
+  StartBattle(game);
+  auto& base = Director().mPlayerBase->Require<BaseData>();
+  base.mHp = 0;
+  game.Run(14);
+  game.Tap("RevivePanel/Window/ForVideo");
+  game.Run(game.platform().videos().script.length + 1);
+  ASSERT_EQ(Scenes::ActiveName(), kBattleScene);
+  ExpectRevived();
+  EXPECT_FALSE(base.mIsDead);
+  EXPECT_EQ(Reports("event relivereward"), 1);
+}
+
+TEST_F(EndScreens, ASkippedVideoLetsTheCountdownGoOn) {
+  DieWith(0);
+  game.Tap("RevivePanel/Window/ForVideo");
+  SkipVideo();
+  EXPECT_FALSE(LeavesWithin(13));
+  EXPECT_TRUE(LeavesWithin(3));
+  ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, TheHundredAndFirstOfferEndsTheRun) {
+  StartBattle(game);
+  Director().mEndBG->Require<EndScene>().mRebornTime = 100;
+  Die();
+  EXPECT_TRUE(LeavesWithin(0.5));
+  ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, NextCrossesIntoTheSecondChapterAndRestartStays) {
+  UseMap(51, DrawMap());
+  StartBattle(game, DrawMap(), {.mapId = 50, .type = GameType::Arcade});
+  const std::string first_ground = Director().backImage->children().back()->name();
+  Win();
+  game.Tap("WinPanel/Window/Restart");
+  EXPECT_EQ(Director().curMapId, 50);
+  Win();
+  game.Tap("WinPanel/Window/Next");
+  EXPECT_EQ(Director().mNowBarrier, 1);
+  EXPECT_EQ(Director().mNowLayer, 0);
+  EXPECT_EQ(PlayerData::Instance().InGame, 51);
+  EXPECT_NE(Director().backImage->children().back()->name(), first_ground);
+  EXPECT_EQ(Reports("finished level50"), 2);
+}
+
+TEST_F(EndScreens, NextLeavesAfterTheLastStage) {
+  StartBattle(game, DrawMap(), {.mapId = 100});
+  Win();
+  game.Tap("WinPanel/Window/Next");
+  EXPECT_TRUE(LeavesWithin(1));
+  EXPECT_EQ(Reports("finished level100"), 1);
+  EXPECT_EQ(Reports("started level101"), 0);
+}
+
+TEST_F(EndScreens, TheLoseChestPaysForAVideoAndIgnoresPressesMeanwhile) {
+  Lose("LoseChestPanel");
+  const float before = Coins();
+  game.Tap("LoseChestPanel/Window/ForVideo");
+  game.Tap("LoseChestPanel/Window/Exit");
+  EXPECT_TRUE(LeavesWithin(12));
+  const int paid = static_cast<int>(Coins() - before);
+  EXPECT_GE(paid, 200);
+  EXPECT_LE(paid, 398);
+  EXPECT_EQ(paid % 2, 0);
+  ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, TheLoseChestPaysNothingForASkippedVideo) {
+  Lose("LoseChestPanel");
+  const float before = Coins();
+  game.Tap("LoseChestPanel/Window/ForVideo");
+  SkipVideo();
+  EXPECT_TRUE(LeavesWithin(2));
+  EXPECT_EQ(Coins(), before);
+  ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, EveryPanelHasAWayOutByButtonAndByTheBackKey) {
+  for (const auto& [panel, button] : {std::pair("RevivePanel", "Close"),
+                                      {"WinPanel", "Exit"},
+                                      {"LosePanel", "Confirm"},
+                                      {"LoseChestPanel", "Exit"}}) {
+    for (const bool by_key : {false, true}) {
+      SCOPED_TRACE(Concat(panel, by_key ? " by key" : ""));
+      Lose(panel);
+      by_key ? game.TapKey(Key::Back) : game.Tap(Concat(panel, "/Window/", button));
+      EXPECT_TRUE(LeavesWithin(1));
+      EXPECT_FALSE(PlayerData::Instance().IsInGame);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace redoubt
