@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/resources.h"
 #include "engine/system/time.h"
 #include "game/battle/base.h"
 #include "game/player/tank/player_tank.h"
 #include "game/player/tank/player_tank_data.h"
-#include "platform/headless_platform.h"
 #include "playtest/staging.h"
 #include "support/game_test.h"
+#include "support/probe.h"
 
 namespace redoubt {
 namespace {
@@ -18,10 +17,8 @@ class PlayerDamage : public GameTest {
 
   // Lays a trigger with that tag on the tank for a moment.
   void Touch(const std::string& tag, const std::string& components = "") {
-    const std::string path = Concat("Prefabs/Probe", ++probes_);
-    game.platform().AddFile(path + ".json", Concat(R"({"tag": ")", tag,
-                                                   R"(", "components": {"Trigger": {})", components, "}}"));
-    Object& probe = Instantiate(*Resources::LoadTemplate(path), Director().mPlayerBG);
+    Object& probe = SpawnJson(
+        game, Concat(R"({"tag": ")", tag, R"(", "components": {"Trigger": {})", components, "}}"));
     probe.SetPosition(Director().mPlayerTank->position());
     game.Frames(2);
     probe.Destroy();
@@ -34,9 +31,6 @@ class PlayerDamage : public GameTest {
     Drive(game, MoveDir::Up, 0.1);
     return PlayerMover().proposed() != before;
   }
-
- private:
-  int probes_ = 0;
 };
 
 TEST_F(PlayerDamage, AHitCostsOneLevelAndThenSparesTheTankForASecond) {

@@ -47,6 +47,7 @@ void WinLose::Restart() { Play(StageId()); }
 void WinLose::Play(int map_id) {
   PlaySound(kClickSound);
   object().SetActive(false);
+  createMap->mPropBG->SetActive(false);  // The tank can reach the exit while that is open.
   enterNextBarrier->MyDestroy();
   AnalyticsManager::FinishLevel(StageId());
   PlayerData::Instance().Barrier = createMap->mNowBarrier = ChapterOf(map_id);

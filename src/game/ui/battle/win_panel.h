@@ -16,7 +16,7 @@ class WinLose final : public Component {
   Ref<CreateMap> createMap;
   Ref<EnterNextBarrier> enterNextBarrier;
   Ref<Object> black;  // Covers the view before leaving.
-  Ref<Object> show1;  // The buttons and the poster of an ordinary stage.
+  Ref<Object> show1;  // The caption and the poster of an ordinary stage.
   Ref<Object> image1;
   Ref<Object> show2;  // Those of a box stage.
   Ref<Object> image2;
