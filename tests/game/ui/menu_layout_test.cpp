@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/host/platform.h"
 #include "engine/scene/object.h"
+#include "engine/system/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -152,6 +153,7 @@ TEST_P(MenuLayout, TheBattlesPanelsFit) {
          {"PausePanel", "GuidePopup", "LosePanel", "LoseChestPanel", "RevivePanel"}) {
       ShowAndCheck(game, panel);
     }
+    Time::SetScale(1);  // The guide popup stopped it.
     ASSERT_TRUE(WinStage(game));
     game.Run(3);
     Check("win", Driver::Get("WinPanel"));
