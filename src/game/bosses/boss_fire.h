@@ -94,7 +94,7 @@ class BossFire : public Component {
   StartingClocks starting_clocks_;
 };
 
-// Bosses 2 and 5. Their clock C never runs: an interval of 5 or less opens the fight with skill C,
+// Bosses 2 and 5. Their clock C never runs: a short enough interval opens the fight with skill C,
 // the swinging column, and brings it back after each freeze.
 class SwingingColumnBoss : public BossFire {
  public:

@@ -185,7 +185,9 @@ TEST_F(EnemyShots, ATargetAtDistanceZeroEndsLikeAnyOther) {
 
 TEST_F(EnemyShots, AStormOrbClearsTheGroundAndFiresThreeWarnedColumnsUnlessFrozen) {
   const Ref<Object> iron = Director().CreateObstacles("Brick1", {0, 600}, ObstacleType::Iron);
-  Spawn<AmyBoss5LaserBallMove>("Boss5LaserBall", {}).OnInit(0, 0, 0, 600);
+  auto& orb = Spawn<AmyBoss5LaserBallMove>("Boss5LaserBall", {});
+  orb.mSpeed = 120;
+  orb.OnInit(0, 0, 0, 600);
   Watch(7);
   EXPECT_FALSE(iron->active());
   PlayerRecord().SetTimePaused(true, 4);
@@ -204,6 +206,7 @@ TEST_F(EnemyShots, AStormOrbClearsTheGroundAndFiresThreeWarnedColumnsUnlessFroze
 
 TEST_F(EnemyShots, ASlowOrbTakenAwayEarlyGetsItsFullTimeInItsNextLife) {
   auto& orb = Spawn<AmyBoss4LaserBallMove>("Boss4LaserBall", {});
+  orb.mSpeed = 120;
   orb.OnInit(0, 0, 0, 120);
   game.Run(6);
   ReturnToPool(orb.object());

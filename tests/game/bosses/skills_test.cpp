@@ -165,8 +165,11 @@ TEST_F(BossSkills, TheSwingingColumnComesOnlyAtTheStartAndAfterAFreeze) {
 
 TEST_F(BossSkills, TheFourthBossKeepsTheAttacksThatItDiedIn) {
   auto& boss = PutBoss(4).Require<AmyBoss4Fire>();
-  boss.mSkillATime = boss.mSkillBTime = boss.mSkillCtime = 100;
-  Watch(0.3);
+  for (const BossClock clock : {Fire, A, B, C, D}) {
+    const bool& idle = MakeDue(boss, clock);
+    game.Frame();
+    ASSERT_FALSE(idle);
+  }
   boss.Require<AmyBossData>().mHp = 0;
   Watch(20);
   const float clock = boss.mSkillATime;
@@ -174,7 +177,7 @@ TEST_F(BossSkills, TheFourthBossKeepsTheAttacksThatItDiedIn) {
   ASSERT_EQ(&PutBoss(4), &boss);
   EXPECT_EQ(boss.mSkillATime, clock);
   seen.clear();
-  Watch(40);
+  Watch(60);
   for (const char* shot :
        {"BossShell", "Boss1Laser", "Boss1LaserBall", "Boss1LaserColumn", "Boss4LaserBall"}) {
     EXPECT_FALSE(seen[shot].empty()) << shot;

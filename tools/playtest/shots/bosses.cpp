@@ -21,20 +21,43 @@ struct Moment {
   BossClock clock;
   double seconds;
   const char* name;
+  const char* after = nullptr;  // The seconds count from when this object shows.
 };
 
 constexpr auto kMoments = std::to_array<Moment>({
-    {1, Fire, 1.18, "fire"},     {1, A, 2.8, "sweep"},       {1, B, 0.45, "bombs"},
-    {1, B, 1.75, "bomb_blasts"}, {1, C, 0.6, "charge"},      {1, C, 1.5, "column"},
-    {2, Fire, 1.18, "fire"},     {2, A, 2.3, "burst_balls"}, {2, B, 0.45, "bombs"},
-    {2, C, 0.8, "charge"},       {2, C, 1.7, "column"},      {3, Fire, 1.18, "fire"},
-    {3, A, 16.3, "sweep"},       {3, B, 2.3, "laser_balls"}, {3, C, 0.6, "laser_warning"},
-    {3, C, 3.5, "laser"},        {4, Fire, 1.18, "fire"},    {4, A, 7.3, "sweep"},
-    {4, B, 0.45, "bombs"},       {4, C, 0.6, "charge"},      {4, C, 1.5, "column"},
-    {4, D, 11, "slow_orbs"},     {5, Fire, 1.18, "fire"},    {5, A, 11, "storm_orbs"},
-    {5, B, 0.45, "bombs"},       {5, C, 0.8, "charge"},      {5, C, 1.7, "column"},
-    {6, Fire, 1.18, "fire"},     {6, A, 0.4, "lanes"},       {6, A, 3.5, "missiles"},
-    {6, B, 2.3, "laser_balls"},  {6, C, 1.5, "laser"},
+    {1, Fire, 1.18, "fire"},
+    {1, A, 2.8, "sweep"},
+    {1, B, 0.45, "bombs"},
+    {1, B, 1.75, "bomb_blasts"},
+    {1, C, 0.6, "charge"},
+    {1, C, 1.5, "column"},
+    {2, Fire, 1.18, "fire"},
+    {2, A, 2.3, "burst_balls"},
+    {2, B, 0.45, "bombs"},
+    {2, C, 0.8, "charge"},
+    {2, C, 1.7, "column"},
+    {3, Fire, 1.18, "fire"},
+    {3, A, 16.3, "sweep"},
+    {3, B, 2.3, "laser_balls"},
+    {3, C, 0.6, "laser_warning"},
+    {3, C, 3.5, "laser"},
+    {4, Fire, 1.18, "fire"},
+    {4, A, 7.3, "sweep"},
+    {4, B, 0.45, "bombs"},
+    {4, C, 0.6, "charge"},
+    {4, C, 1.5, "column"},
+    {4, D, 5, "slow_orbs", "Blades"},
+    {5, Fire, 1.18, "fire"},
+    {5, A, 2.5, "storm_orbs"},
+    {5, A, 1.5, "storm_columns", "Warning(Clone)"},
+    {5, B, 0.45, "bombs"},
+    {5, C, 0.8, "charge"},
+    {5, C, 1.7, "column"},
+    {6, Fire, 1.18, "fire"},
+    {6, A, 0.4, "lanes"},
+    {6, A, 3.5, "missiles"},
+    {6, B, 2.3, "laser_balls"},
+    {6, C, 1.5, "laser"},
 });
 
 void OpenArena(Driver& game, int map_id) {
@@ -44,7 +67,7 @@ void OpenArena(Driver& game, int map_id) {
               {.mapId = map_id});
   PlayerRecord().SetProtectorZhao(true, 1000);
   PlayerRecord().mHp = 1000;
-  PlacePlayer({5, 8});
+  PlacePlayer({6, 9});
 }
 
 // Clears the last boss and its shots away, and puts up one that stands and waits.
@@ -64,6 +87,7 @@ void ShootSkills(Driver& game, const Shoot& shoot, int first_boss, int last_boss
   for (const Moment& moment : kMoments) {
     if (moment.boss < first_boss || moment.boss > last_boss) continue;
     MakeDue(StageBoss(game, moment.boss), moment.clock);
+    if (moment.after != nullptr) game.RunUntil([&] { return Driver::IsShown(moment.after); });
     game.Run(moment.seconds);
     shoot(Concat("boss", moment.boss, "_", moment.name));
     game.Run(2);

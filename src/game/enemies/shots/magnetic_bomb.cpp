@@ -54,7 +54,13 @@ void AmyBossLaserBoom::CreateTrap() {
 }
 
 void AmyBossLaserTrap::OnEnter(Trigger& other) {
-  if (other.tag() == Tag::Player) MyDestory();
+  if (other.tag() == Tag::Player) Start(Spring());
+}
+
+// It stays for the rest of the frame, so that the tank's hurt box meets it too.
+Routine AmyBossLaserTrap::Spring() {
+  co_await EndOfFrame();
+  MyDestory();
 }
 
 }  // namespace redoubt

@@ -38,6 +38,7 @@ class AmyBossLaserTrap : public TimedHazard {
 
  private:
   void OnEnter(Trigger& other) override;
+  Routine Spring();
 };
 
 }  // namespace redoubt
