@@ -79,7 +79,7 @@ TEST_P(BossFight, ShowsEveryAttackWithinAMinuteAndSparesTheBase) {
   PlayerRecord().mHp = 1000;  // Missiles go through the shield.
   const auto& base = Director().mPlayerBase->Require<BaseData>();
   const float whole = base.mHp;
-  PutBoss(GetParam(), {400, -200});
+  PutBoss(GetParam(), {0, -400});  // Right above the base.
 
   Watch(60);
 
