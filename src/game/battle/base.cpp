@@ -5,6 +5,7 @@
 #include "game/battle/director.h"
 #include "game/battle/effects/blasts.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/enemies/enemy_bullet_data.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/tags.h"
@@ -30,7 +31,7 @@ void BaseData::OnEnter(Trigger& other) {
   if (other.tag() == Tag::Stabball || other.tag() == Tag::CiBall) {
     mHp = 0;
   } else if (mHp > 0 && IsHarmfulShot(other)) {
-    if (mHp > 1) PlaySound("命中敌人没打死的时候");
+    if (mHp > 1) PlaySound(combat_sounds::kSurvivedHit);
     mHp -= 1;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/system/time.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
 #include "game/player/pickups/ability_parent.h"
@@ -85,12 +86,13 @@ Routine ObstaclesData::BePlayerAtt(float time) {
 
 void ObstaclesData::CreateOneCoin() {
   ScatterCoins(object().parent(), object().position().xy(), 1, kCoinSpread, mAddMoney);
-  PlaySound("命中敌人没打死的时候");
+  PlaySound(combat_sounds::kSurvivedHit);
 }
 
 void ObstaclesData::CreateAllCoin() {
   const Vec2 at = object().position().xy() + kSmashedCoinOffset;
-  for (int i = 0; i < mHitTime; ++i) DropCoin(object().parent(), at, kSmashedCoinFactor * mAddMoney);
+  for (int i = 0; i < mHitTime; ++i)
+    DropCoin(object().parent(), at, kSmashedCoinFactor * mAddMoney);
 }
 
 void ObstaclesData::OnFrame() {

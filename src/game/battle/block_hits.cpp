@@ -6,6 +6,7 @@
 #include "engine/contact/trigger.h"
 #include "game/battle/block.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/enemies/enemy_bullet_data.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
@@ -41,9 +42,9 @@ enum class Effect {
   Damage,  // Takes the shot's damage.
   Strong,  // The same, but only if that reaches the block's threshold.
   Break,
-  Coin,    // Uses up a hit and pays a coin.
-  Spill,   // Breaks it and pays for all hits that were left.
-  Knock,   // Uses up a hit.
+  Coin,   // Uses up a hit and pays a coin.
+  Spill,  // Breaks it and pays for all hits that were left.
+  Knock,  // Uses up a hit.
 };
 
 constexpr auto kHitTable = [] {
@@ -79,24 +80,36 @@ Hit HitOf(const PlayerBulletData& bullet) {
 Hit HitOf(const AmyBulletData& shot) {
   switch (shot.mType) {
     case AmyBulletType::Normal:
-    case AmyBulletType::Normal1: return {Attacker::Shot, shot.mDamage};
-    case AmyBulletType::BreakBrick: return {Attacker::BrickShot, shot.mDamage};
-    case AmyBulletType::BreakStone: return {Attacker::StoneShot, shot.mDamage};
-    default: return {Attacker::OddShot, shot.mDamage};
+    case AmyBulletType::Normal1:
+      return {Attacker::Shot, shot.mDamage};
+    case AmyBulletType::BreakBrick:
+      return {Attacker::BrickShot, shot.mDamage};
+    case AmyBulletType::BreakStone:
+      return {Attacker::StoneShot, shot.mDamage};
+    default:
+      return {Attacker::OddShot, shot.mDamage};
   }
 }
 
 std::optional<Hit> HitOf(const Trigger& other) {
   switch (other.tag()) {
-    case Tag::PlayerBullet: return HitOf(other.Require<PlayerBulletData>());
-    case Tag::AmyBullet: return HitOf(other.Require<AmyBulletData>());
-    case Tag::ElectroTornado: return Hit{Attacker::Storm};
+    case Tag::PlayerBullet:
+      return HitOf(other.Require<PlayerBulletData>());
+    case Tag::AmyBullet:
+      return HitOf(other.Require<AmyBulletData>());
+    case Tag::ElectroTornado:
+      return Hit{Attacker::Storm};
     case Tag::MineBoom:
-    case Tag::MineFlame: return Hit{Attacker::Mine};
-    case Tag::Boss: return Hit{Attacker::Boss};
-    case Tag::Stabball: return Hit{Attacker::Ball};
-    case Tag::CiBall: return Hit{Attacker::Flail};
-    default: return std::nullopt;
+    case Tag::MineFlame:
+      return Hit{Attacker::Mine};
+    case Tag::Boss:
+      return Hit{Attacker::Boss};
+    case Tag::Stabball:
+      return Hit{Attacker::Ball};
+    case Tag::CiBall:
+      return Hit{Attacker::Flail};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -125,12 +138,14 @@ void SplitFireBullet(const PlayerBulletData& bullet, const Object& block) {
   const DirCode dir = bullet.Require<StraightShot>().mDir;
   Log::Warning("创建分弹 .......dir ", static_cast<int>(dir));
   for (const Fragment& fragment : IsVertical(dir) ? kAcross : kUpAndDown) {
-    Object& made = *SpawnPooled("PlayerTanksBullet/FireBullet", block.position(), bullet.object().parent());
+    Object& made =
+        *SpawnPooled("PlayerTanksBullet/FireBullet", block.position(), bullet.object().parent());
     made.SetRotation(fragment.rotation);
     auto& record = made.Require<PlayerBulletData>();
     record.mDamage = bullet.mDamage;
     record.mType = PlayerBulletType::Fragment;
-    made.Require<NormalBullet>().Launch(block.position().xy() - Along(dir) * kStandOff, fragment.dir);
+    made.Require<NormalBullet>().Launch(block.position().xy() - Along(dir) * kStandOff,
+                                        fragment.dir);
   }
 }
 
@@ -146,14 +161,23 @@ void ObstaclesData::BeAtt(Trigger& other) {
   const std::optional<Hit> hit = HitOf(other);
   if (!hit) return;
   switch (EffectOf(hit->attacker, mType)) {
-    case Effect::None: break;
-    case Effect::Half: mHp -= 0.5F; break;
-    case Effect::One: mHp -= 1; break;
-    case Effect::Damage: mHp -= hit->damage; break;
+    case Effect::None:
+      break;
+    case Effect::Half:
+      mHp -= 0.5F;
+      break;
+    case Effect::One:
+      mHp -= 1;
+      break;
+    case Effect::Damage:
+      mHp -= hit->damage;
+      break;
     case Effect::Strong:
       if (hit->damage >= static_cast<float>(needDamage)) mHp -= hit->damage;
       break;
-    case Effect::Break: mHp = 0; break;
+    case Effect::Break:
+      mHp = 0;
+      break;
     case Effect::Coin:
       StartPulse();
       CreateOneCoin();
@@ -164,7 +188,7 @@ void ObstaclesData::BeAtt(Trigger& other) {
       break;
     case Effect::Knock:
       StartPulse();
-      PlaySound("命中敌人没打死的时候");
+      PlaySound(combat_sounds::kSurvivedHit);
       break;
   }
 }

@@ -17,4 +17,10 @@ void ShortLived::OnFrame() {
   if (mPlayPro <= mPlayTime) MyDestory();
 }
 
+// A tank that dies takes its flash along, and must not bring it back in its next life.
+void TranslateControl::OnDisable() {
+  ShortLived::OnDisable();
+  object().SetActive(false);
+}
+
 }  // namespace redoubt

@@ -4,7 +4,7 @@
 
 namespace redoubt {
 
-// A pooled picture that returns to its pool when its time is up, and keeps the size it was given.
+// A pooled picture that returns to its pool when its time is up.
 class ShortLived : public Component {
  public:
   float mPlayTime = 0;
@@ -12,15 +12,20 @@ class ShortLived : public Component {
 
   void MyDestory();
 
+ protected:
+  void OnDisable() override { mPlayTime = 0; }
+
  private:
   void OnFrame() override;
-  void OnDisable() override { mPlayTime = 0; }
 };
 
 // What a broken block falls into.
 class Debris final : public ShortLived {};
 
 // The flash around a tank that has come through a portal.
-class TranslateControl final : public ShortLived {};
+class TranslateControl final : public ShortLived {
+ private:
+  void OnDisable() override;
+};
 
 }  // namespace redoubt

@@ -37,7 +37,8 @@ TEST_F(MovementTest, ATankFitsALaneTwoRowsHighAndStopsAtIron) {
   StartBattle(game, MapAboveHome({"IIIIII", "        I", "", "IIIIII"}));
   PlacePlayer({0, 5.5});
   Drive(game, MoveDir::Right, 3);
-  const float gap = grid::PointOf({8, 6}).x - PlayerPoint().x - (123 + PlayerMover().mTankWidth) / 2;
+  const float gap =
+      grid::PointOf({8, 6}).x - PlayerPoint().x - (123 + PlayerMover().mTankWidth) / 2;
   EXPECT_GT(gap, 0);
   EXPECT_LT(gap, 20);
 }
@@ -92,13 +93,21 @@ TEST_F(MovementTest, PortalsTakeEnemyTanksButNoBoss) {
   game.Frames(5);
   EXPECT_GT(tank.position().x, 0);
   EXPECT_LT(boss.position().x, 0);
+
+  // The flash does not come back with the next life of its tank.
+  KillEnemies();
+  game.Frame();
+  ASSERT_EQ(&PlaceEnemy("BlueLightTank", {6, 20}), &tank);
+  EXPECT_TRUE(Driver::All<TranslateControl>().empty());
 }
 
 TEST_F(MovementTest, TheCameraFollowsLooselyWithinItsBounds) {
   StartBattle(game);
-  const std::pair<Vec2, Vec2> tank_and_camera[] = {
-      {{-870, -1100}, {-500, -110}}, {{-410, 280}, {-500, -110}}, {{0, 400}, {-100, 0}},
-      {{-150, 0}, {-100, 0}},        {{870, 1100}, {500, 86}}};
+  const std::pair<Vec2, Vec2> tank_and_camera[] = {{{-870, -1100}, {-500, -110}},
+                                                   {{-410, 280}, {-500, -110}},
+                                                   {{0, 400}, {-100, 0}},
+                                                   {{-150, 0}, {-100, 0}},
+                                                   {{870, 1100}, {500, 86}}};
   for (const auto& [tank, camera] : tank_and_camera) {
     PlayerMover().PlaceAt(tank);
     game.Frame();

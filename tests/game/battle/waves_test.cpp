@@ -91,5 +91,22 @@ TEST_F(WavesTest, AWinJustBeforeTheLastTankDoesNotSpoilTheNextStage) {
   }
 }
 
+TEST_F(WavesTest, ARebuildCallsOffTheStrikesAndTheStormOfTheLastBuild) {
+  MapConfig map = MapAboveHome({"BBBBBBBB", ""});
+  map.StomeNum = 1;
+  UseMap(3, DrawMap());
+  StartBattle(game, map);
+  Director().CreatDaodan();
+  Director().CreateDaoDanSkill();
+  ASSERT_TRUE(WinStage(game));
+  Next();
+  EXPECT_FALSE(game.RunUntil(
+      [] {
+        return !Made("TankDaoDan").empty() || !Made("Boss6DaoDan").empty() ||
+               !Made("ElectroTornado").empty();
+      },
+      5));
+}
+
 }  // namespace
 }  // namespace redoubt
