@@ -68,8 +68,14 @@ void Probe::OnEnter(Trigger& other) {
 void Probe::OnExit(Trigger& other) { Note("exit " + other.object().name()); }
 
 Object& SpawnJson(Driver& game, const std::string& json) {
-  game.platform().AddFile("Prefabs/Test.json", json);
-  const Blueprint* blueprint = Resources::LoadTemplate("Prefabs/Test");
+  // A file is parsed only once, so each template of a run needs a name of its own.
+  struct Spawns {
+    int count = 0;
+  };
+  const int number = ++Engine::Local<Spawns>().count;
+  const std::string path = number == 1 ? "Prefabs/Test" : Concat("Prefabs/Test", number);
+  game.platform().AddFile(path + ".json", json);
+  const Blueprint* blueprint = Resources::LoadTemplate(path);
   if (blueprint == nullptr) throw std::runtime_error(game.errors().back());
   Object& object = Instantiate(*blueprint);
   return object;

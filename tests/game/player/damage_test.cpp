@@ -2,6 +2,7 @@
 
 #include "engine/system/time.h"
 #include "game/battle/base.h"
+#include "game/battle/hazards/spiked_ball.h"
 #include "game/player/tank/player_tank.h"
 #include "game/player/tank/player_tank_data.h"
 #include "playtest/staging.h"
@@ -44,6 +45,23 @@ TEST_F(PlayerDamage, AHitCostsOneLevelAndThenSparesTheTankForASecond) {
     game.Run(0.3);
     EXPECT_FALSE(PlayerRecord().IsWudi());
   }
+}
+
+TEST_F(PlayerDamage, ASpikedBallHurtsOnlyWhileItRolls) {
+  PlayerRecord().SetShape(TankShape::Level2);
+  auto& ball = Director()
+                   .CreateStabballObstacles("Stabball", {3, 16}, ObstacleType::SpikedBall, 1)
+                   ->Require<Stabball>();
+  PlacePlayer({3, 16});
+  game.Run(0.5);
+  EXPECT_EQ(PlayerRecord().tankShape, TankShape::Level2);
+
+  PlacePlayer({3, 12});
+  game.TapKey(Key::Space);
+  ASSERT_TRUE(game.RunUntil([&] { return ball.mCanMove; }, 1));
+  PlacePlayer({3, 19});
+  game.Run(0.8);
+  EXPECT_EQ(PlayerRecord().tankShape, TankShape::Level1);
 }
 
 TEST_F(PlayerDamage, TheShieldStopsShotsAndParalysisUntilItEnds) {

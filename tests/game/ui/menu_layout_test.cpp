@@ -150,7 +150,7 @@ TEST_P(MenuLayout, TheBattlesPanelsFit) {
   InEveryWindow([](Driver& game) {
     StartBattle(game);
     for (const char* panel :
-         {"PausePanel", "GuidePopup", "LosePanel", "LoseChestPanel", "RevivePanel"}) {
+         {"PausePanel", "GuidePopup", "PropPanel", "LosePanel", "LoseChestPanel", "RevivePanel"}) {
       ShowAndCheck(game, panel);
     }
     Time::SetScale(1);  // The guide popup stopped it.

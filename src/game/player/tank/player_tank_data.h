@@ -70,6 +70,7 @@ class MainTankAData final : public Component {
   // Gives the tank of a new run what is equipped in the shop.
   void RefreshSkill();
 
+  // tank_death.cpp
   Routine Death();
   // Freezes the battle, then opens the revive screen or a lose panel.
   Routine OnFail();

@@ -9,6 +9,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/scene_loader.h"
 #include "game/player/tank/player_tank_data.h"
+#include "game/services/ads.h"
 #include "game/ui/battle/revive_screen.h"
 #include "platform/headless_platform.h"
 #include "playtest/staging.h"
@@ -126,6 +127,17 @@ TEST_F(EndScreens, ASkippedVideoLetsTheCountdownGoOn) {
   ExpectRunGivenUp();
 }
 
+TEST_F(EndScreens, WithoutTheAdvertisingServiceCoinsStillRevive) {
+  DieWith(500);
+  Ads::instance()->object().Destroy();
+  game.Frames(2);
+  game.Tap("RevivePanel/Window/ForVideo");
+  EXPECT_TRUE(Director().mEndBG->Require<EndScene>().bCanCal);
+  game.Tap("ForCoins");
+  game.Run(1);
+  ExpectRevived();
+}
+
 TEST_F(EndScreens, TheHundredAndFirstOfferEndsTheRun) {
   StartBattle(game);
   Director().mEndBG->Require<EndScene>().mRebornTime = 100;
@@ -157,6 +169,14 @@ TEST_F(EndScreens, NextLeavesAfterTheLastStage) {
   EXPECT_TRUE(LeavesWithin(1));
   EXPECT_EQ(Reports("finished level100"), 1);
   EXPECT_EQ(Reports("started level101"), 0);
+}
+
+TEST_F(EndScreens, NextLeavesAfterTheTutorial) {
+  PlayerData::Instance().SetNeedGuild(false);
+  game.Open(std::string(kGuideScene));
+  Win();
+  game.Tap("WinPanel/Window/Next");
+  EXPECT_TRUE(LeavesWithin(1));
 }
 
 TEST_F(EndScreens, TheLoseChestPaysForAVideoAndIgnoresPressesMeanwhile) {
