@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/system/preferences.h"
 #include "engine/system/time.h"
 #include "game/battle/base.h"
 #include "game/battle/hazards/spiked_ball.h"
@@ -145,6 +146,8 @@ TEST_F(PlayerDamage, NothingHurtsAfterTheWin) {
   PlayerRecord().OnBeAttacked(10);
   PlayerRecord().mHp = 0;  // As a drum's blast does.
   game.Run(2);
+  EXPECT_FALSE(PlayerRecord().mIsDead);
+  EXPECT_EQ(Preferences::GetInt("saveSuperTank"), 2);
   EXPECT_FALSE(Driver::IsShown("RevivePanel"));
   game.Tap("WinPanel/Window/Restart");
   game.Run(2);
