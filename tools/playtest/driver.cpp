@@ -156,8 +156,10 @@ int Driver::TimesPlayed(std::string_view clip) {
   return static_cast<int>(std::ranges::count(platform_->playedSounds(), Concat("Audio/", clip)));
 }
 
+void Driver::Draw() { engine_->Draw(); }
+
 bool Driver::SavePicture(const std::string& path) {
-  engine_->Draw();
+  Draw();
   return platform_->SavePng(path);
 }
 

@@ -81,6 +81,8 @@ class Driver {
 
   // How often a clip has been played: "coin".
   int TimesPlayed(std::string_view clip);
+  // Draws this moment, for the platform's PixelAt.
+  void Draw();
   bool SavePicture(const std::string& path);
 
   // Everything that was logged, and the errors that nobody has taken yet.

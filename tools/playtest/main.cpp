@@ -14,6 +14,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"shots", "DIR [--language N] [--size WxH] [--only TEXT]", redoubt::RunShots},
+    {"maps", "FILE.png [--maps A-B]", redoubt::RunMaps},
 };
 
 }  // namespace
