@@ -1,5 +1,6 @@
 #include "engine/draw/animation_clip.h"
 
+#include "engine/contact/trigger.h"
 #include "engine/draw/graphic.h"
 
 namespace redoubt {
@@ -10,8 +11,9 @@ using Property = AnimationTrack::Property;
 
 constexpr auto kEaseNames =
     std::to_array<std::string_view>({"linear", "smooth", "in", "out", "back", "step"});
-constexpr auto kPropertyNames = std::to_array<std::string_view>(
-    {"x", "y", "angle", "turn", "scale", "scaleX", "scaleY", "opacity", "frame", "active"});
+constexpr auto kPropertyNames =
+    std::to_array<std::string_view>({"x", "y", "angle", "turn", "scale", "scaleX", "scaleY",
+                                     "opacity", "frame", "active", "armed"});
 
 float Eased(Ease ease, float t) {
   constexpr float kOvershoot = 1.70158F;  // Goes a tenth beyond the end.
@@ -53,8 +55,7 @@ AnimationTrack ParseTrack(const Value& value) {
     }
   }
   if (!has_property || track.keys.empty()) value.Fail("a track needs a property and keys");
-  if (track.property == Property::Frame || track.property == Property::Active)
-    track.ease = Ease::Step;
+  if (track.property >= Property::Frame) track.ease = Ease::Step;
   return track;
 }
 
@@ -92,6 +93,8 @@ void AnimationTrack::Apply(Object& object, float time) const {
       return object.SetOpacity(value);
     case Property::Active:
       return object.SetActive(value != 0);
+    case Property::Armed:
+      return object.Require<Trigger>().SetEnabled(value != 0);
     case Property::Frame:
       if (auto* picture = object.Get<Picture>()) picture->frame = static_cast<int>(value);
   }

@@ -9,7 +9,8 @@ namespace redoubt {
 
 // One property of one object over time.
 struct AnimationTrack {
-  enum class Property { X, Y, Angle, Turn, Scale, ScaleX, ScaleY, Opacity, Frame, Active };
+  // From Frame on, they change in steps.
+  enum class Property { X, Y, Angle, Turn, Scale, ScaleX, ScaleY, Opacity, Frame, Active, Armed };
   enum class Ease { Linear, Smooth, In, Out, Back, Step };
 
   float ValueAt(float time) const;

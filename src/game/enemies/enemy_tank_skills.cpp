@@ -35,6 +35,17 @@ std::vector<Vec2> CellsAround(Vec2 centre) {
   return cells;
 }
 
+// The top row lies higher than a tank may drive, so one that lands there is pushed down at once.
+// Whatever stands in the row below would then hold it fast.
+bool WouldBeWedged(const Box& landing, float highest, const FixedList& obstacles) {
+  if (landing.centre.y <= highest) return false;
+  const Vec2 below = landing.centre - Vec2{0, grid::kCellSize.y};
+  const Box way_down{below, {landing.size.x, 0}};
+  return std::ranges::any_of(obstacles, [&](const FixedObstacle& obstacle) {
+    return obstacle.tag != Tag::Stabball && way_down.Overlaps(obstacle.box);
+  });
+}
+
 AlphaTween& FadeOf(Object& picture) {
   auto* fade = picture.Get<AlphaTween>();
   return fade != nullptr ? *fade : picture.Add<AlphaTween>();
@@ -86,8 +97,6 @@ Routine AmyTanksMoveAndFire::JumpSkill() {
   bool found = false;
   for (int tries = 0; tries < kLandingTries && !found; ++tries) found = FindOnePos(cells, landing);
 
-  // With nowhere to land, it comes down where it took off.
-  Play(object(), "jumback");
   if (picture.active()) {
     FadeOf(picture).Reset(false);
   } else {
@@ -95,6 +104,7 @@ Routine AmyTanksMoveAndFire::JumpSkill() {
   }
   if (found) {
     SpawnBlast(Blast::Landing, landing, object().parent());
+    Play(object(), "jumback");
     PlaceAt(landing);
     co_await Seconds(kFallSeconds);
   }
@@ -110,6 +120,7 @@ bool AmyTanksMoveAndFire::FindOnePos(const std::vector<Vec2>& randomPos, Vec2& p
   position = landing.centre;
 
   const auto& world = MyCollider2DClass::Instance();
+  if (WouldBeWedged(landing, range().y, world.mDontMoveThings)) return false;
   for (const FixedObstacle& obstacle : world.mDontMoveThings) {
     if (obstacle.tag == Tag::Stabball || !landing.Overlaps(obstacle.box)) continue;
     if (obstacle.tag != Tag::Obstacle) return false;

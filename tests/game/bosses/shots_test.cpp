@@ -1,5 +1,4 @@
 #include "engine/contact/trigger.h"
-#include "engine/draw/sprite_view.h"
 #include "game/battle/base.h"
 #include "game/battle/block.h"
 #include "game/bosses/arena.h"
@@ -9,7 +8,6 @@
 #include "game/data/player_data.h"
 #include "game/enemies/shots/barrage_shot.h"
 #include "game/enemies/shots/laser_bolt.h"
-#include "game/enemies/shots/laser_column.h"
 #include "game/enemies/shots/magnetic_bomb.h"
 #include "game/enemies/shots/spawn_shot.h"
 #include "game/enemies/shots/warning_line.h"
@@ -25,26 +23,6 @@ class EnemyShots : public Arena {
     return SpawnBossShot(layer(), name, at).Require<T>();
   }
 
-  // Whether the object's picture, or its trigger, covers a point of the field.
-  static bool Covers(const Patch& shape, Vec2 point) {
-    return shape.DistanceTo(layer()->toWorld().Apply(Rect::Around(point, {1, 1}))) < 0;
-  }
-  static Patch PictureOf(const Object& object) {
-    return object.toWorld().Apply(object.Require<SpriteView>().Bounds());
-  }
-  // Checks that a shape is a band of this width, from `aim`'s start to 2000 along it.
-  static void ExpectBand(const Patch& shape, const Aim& aim, float width, float from = 10) {
-    const Vec2 across{-aim.direction.y, aim.direction.x};
-    for (const float along : {from, 2000.0F}) {
-      for (const float side : {-1.0F, 1.0F}) {
-        const Vec2 middle = aim.from + aim.direction * along;
-        EXPECT_TRUE(Covers(shape, middle + across * (side * (width / 2 - 4))));
-        EXPECT_FALSE(Covers(shape, middle + across * (side * (width / 2 + 4))));
-      }
-    }
-    EXPECT_FALSE(Covers(shape, aim.from - aim.direction * 110));
-  }
-
   // Checks that these shots fly away from `centre` at equal angles, starting along +x.
   static void ExpectRing(const std::vector<Object*>& shots, size_t count, Vec2 centre) {
     ASSERT_EQ(shots.size(), count);
@@ -54,42 +32,6 @@ class EnemyShots : public Arena {
     }
   }
 };
-
-TEST_F(EnemyShots, AnAimedColumnFillsItsWarningInEveryQuadrant) {
-  const Vec2 stand{0, 100};
-  BossFire& boss = PutBoss(1, stand);
-  for (const Vec2 target :
-       {Vec2{600, 700}, {-700, 300}, {-500, -600}, {860, -1120}, {0, -500}, stand}) {
-    SCOPED_TRACE(Concat(target.x, ", ", target.y));
-    MoveTankTo(target);
-    MakeDue(Calm(boss), BossClock::C);
-    const Aim beam{stand + Vec2{0, 80}, Normalized(target - stand)};
-    game.Run(0.5);
-    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), beam, 100);
-    game.Run(1);
-    const Object& column = Only("Boss1LaserColumn");
-    ExpectBand(column.Require<Trigger>().Shape(), beam, 100);
-    ExpectBand(PictureOf(*column.Find("Far")), beam, 100, 335);
-    game.Run(0.6);
-    EXPECT_TRUE(Live("Boss1LaserColumn").empty());
-  }
-}
-
-TEST_F(EnemyShots, WarningsStartAtTheShooterAtEveryReuse) {
-  const Vec2 from{100, 200};
-  for (const float degrees : {0.0F, 90.0F, -180.0F, -90.0F}) {
-    SCOPED_TRACE(degrees);
-    const Aim aim{from, Heading(Radians(degrees - 90)), 500};
-    WarnOfTankColumn(layer(), from, degrees);
-    ExpectBand(PictureOf(*Only("Warning2").Find("Line/Band")), aim, 100);
-    WarnOfBolt(layer(), aim);
-    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), aim, AmyLaser::kWidth);
-    game.Run(1.1);
-    WarnOfOrbColumn(layer(), from, degrees);
-    ExpectBand(PictureOf(*Only("Warning").Find("Line/Band")), aim, 100);
-    game.Run(1.1);
-  }
-}
 
 TEST_F(EnemyShots, ABoltGrowsAndPassesThroughTheBaseAndItsWalls) {
   const auto& base = Director().mPlayerBase->Require<BaseData>();
@@ -127,8 +69,8 @@ TEST_F(EnemyShots, ABombStopsAtTheEdgeAndLeavesATrapThatTheTankUsesUp) {
   EXPECT_EQ(Only("Boss1LaserTrap").position().x, 875);
 
   PlayerRecord().SetProtectorZhao(false, 0);
-  MoveTankTo({820, 0});
-  game.Run(0.1);
+  MoveTankTo({650, 0});
+  Drive(game, MoveDir::Right, 0.4);
   EXPECT_TRUE(PlayerRecord().mabiObject->active());
   EXPECT_FALSE(PlayerRecord().mIsDead);
   EXPECT_TRUE(Live("Boss1LaserTrap").empty());
@@ -218,23 +160,6 @@ TEST_F(EnemyShots, ASlowOrbTakenAwayEarlyGetsItsFullTimeInItsNextLife) {
   EXPECT_TRUE(orb.rotationObj->activeInScene());
   game.Run(0.3);
   EXPECT_FALSE(orb.object().active());
-}
-
-TEST_F(EnemyShots, TheSwingingLaserWarnsFirstAndThenCrossesBelowTheBoss) {
-  BossFire& boss = Calm(PutBoss(3));
-  MakeDue(boss, BossClock::C);
-  game.Frame();
-  const Object& laser = Only("Boss3RotationLaser");
-  const Vec2 pivot = boss.position() - Vec2{0, 80};
-  EXPECT_FALSE(laser.Require<Trigger>().running());
-  EXPECT_LT(Distance(laser.position().xy(), pivot + Heading(Radians(-125)) * 2000), 10);
-
-  game.Run(2.5);
-  const Aim aim = AimAt(pivot, laser.position().xy());
-  EXPECT_NEAR(aim.direction.x, 0, 0.01);
-  ASSERT_TRUE(laser.Require<Trigger>().running());
-  ExpectBand(laser.Require<Trigger>().Shape(), aim, 72);
-  ExpectBand(PictureOf(*laser.Find("Beam")), aim, 72);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kGrowthSpeed = 8600;
 constexpr float kScaleSpeed = 2000;  // A segment is 430 long at a scale of 100.
-// The near segment grows first, and then stays from 100 behind the origin to 330 ahead of it.
+// The near segment grows first, and then stays from the tail to 330 ahead of the origin.
 constexpr float kNearTime = 0.05F;
 constexpr float kNearMiddle = -115;
 constexpr float kNearEnd = -330;

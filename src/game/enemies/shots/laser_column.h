@@ -13,6 +13,7 @@ inline constexpr std::string_view kLaserColumnClip = "BOSS激光柱技能声音"
 class LaserColumn : public Component {
  public:
   static constexpr float kWidth = 100;
+  static constexpr float kTail = 100;  // How far it reaches behind its origin.
 
   float mFlyTime = 0;
   Ref<Object> mColumn1;  // The near and the far segment of the picture.

@@ -1,6 +1,5 @@
 #include "game/enemies/shots/swinging_laser.h"
 
-#include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
 #include "game/framework/object_manager.h"
@@ -13,7 +12,7 @@ constexpr float kDegreesPerSecond = 14;
 
 }  // namespace
 
-COMPONENT(AmyRotationLaser) { FIELDS(lenght, origionPos, due, mWarmUp, mWarning, mBeam); }
+COMPONENT(AmyRotationLaser) { FIELDS(lenght, origionPos, due); }
 
 void AmyRotationLaser::Reset() {
   origionPos = object().position();
@@ -33,11 +32,6 @@ void AmyRotationLaser::OnFrame() {
 void AmyRotationLaser::Place() {
   object().SetAngle(due);
   object().SetPosition(origionPos.xy() + Heading(Radians(due - 90)) * lenght);
-
-  const bool burning = due >= -kHalfSwing + kDegreesPerSecond * mWarmUp;
-  Require<Trigger>().SetEnabled(burning);
-  mBeam->SetActive(burning);
-  mWarning->SetActive(!burning);
 }
 
 void AmyRotationLaser::MyDestory() { ReturnToPool(object()); }

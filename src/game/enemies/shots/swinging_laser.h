@@ -10,10 +10,6 @@ class AmyRotationLaser : public Component {
   float lenght = 2000;  // From the pivot to the object, which is the middle of the beam.
   Vec3 origionPos;      // The pivot.
   float due = 0;        // Degrees from straight down.
-  // For its first seconds it is only a harmless warning.
-  float mWarmUp = 0;
-  Ref<Object> mWarning;
-  Ref<Object> mBeam;
 
   // Starts a swing about the point where the object is.
   void Reset();

@@ -43,13 +43,14 @@ void WarnOfBolt(Object* parent, const Aim& aim) { LayBandAlong(parent, aim, AmyL
 void WarnOfAimedColumn(Object* parent, const Aim& aim, Vec2 muzzle) {
   const Vec2 across{-aim.direction.y, aim.direction.x};
   LayBandAlong(parent, aim, LaserColumn::kWidth)
-      .SetPosition({Dot(muzzle, across), -Dot(muzzle, aim.direction)});
+      .SetPosition({Dot(muzzle, across), LaserColumn::kTail - Dot(muzzle, aim.direction)});
 }
 
 void WarnOfOrbColumn(Object* parent, Vec2 origin, float degrees) {
   constexpr float kLength = 2000;
   const Vec2 middle = origin + Heading(Radians(degrees - 90)) * (kLength * kReachPerScale);
-  LayBand(parent, kWarning, middle, degrees, {kWarningScaleX, kLength});
+  LayBand(parent, kWarning, middle, degrees, {kWarningScaleX, kLength})
+      .SetPosition({0, LaserColumn::kTail});
 }
 
 void WarnOfTankColumn(Object* parent, Vec2 origin, float degrees) {
