@@ -7,5 +7,6 @@ namespace redoubt {
 // The commands of playtest. Each returns whether all went well.
 bool RunShots(Arguments& arguments);
 bool RunMaps(Arguments& arguments);
+bool RunMonkey(Arguments& arguments);
 
 }  // namespace redoubt

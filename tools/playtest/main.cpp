@@ -15,6 +15,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"shots", "DIR [--language N] [--size WxH] [--only TEXT]", redoubt::RunShots},
     {"maps", "FILE.png [--maps A-B]", redoubt::RunMaps},
+    {"monkey", "[--seed N] [--minutes M] [--verbose]", redoubt::RunMonkey},
 };
 
 }  // namespace

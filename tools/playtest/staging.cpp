@@ -87,6 +87,8 @@ MainTankAData& PlayerRecord() { return Director().mPlayerTank->Require<MainTankA
 
 void PlacePlayer(Vec2 cell) { PlayerMover().PlaceAt(grid::PointOf(cell).xy()); }
 
+void PlacePlayerInExit() { PlayerMover().PlaceAt(kInTheExit); }
+
 Object& PlaceEnemy(const std::string& name, Vec2 cell) {
   return *Director().PlaceEnemyTank(name, grid::PointOf(cell));
 }
@@ -145,7 +147,7 @@ bool WinStage(Driver& game) {
     return Director().mEnterBG->active() && PlayerData::Instance().mAmyNum <= 0;
   };
   if (!game.RunUntil(exit_is_open, kLongestStage)) return false;
-  PlayerMover().PlaceAt(kInTheExit);
+  PlacePlayerInExit();
   return game.RunUntil([] { return Director().isWin; }, 1);
 }
 

@@ -52,6 +52,7 @@ MainTankAData& PlayerRecord();
 
 // These place and register as the director does. Names are those of templates.
 void PlacePlayer(Vec2 cell);
+void PlacePlayerInExit();
 Object& PlaceEnemy(const std::string& name, Vec2 cell);
 Object& PlaceTurret(const std::string& name, Vec2 cell);
 Object& PlaceBoss(int number, Vec2 cell);

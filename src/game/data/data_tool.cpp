@@ -30,7 +30,7 @@ int DataTool::GetUnlockedLevel(GameType type, GameMode mode) const {
 
 void DataTool::SetMoney(int money) { Preferences::SetInt("money", money); }
 
-int DataTool::GetMoney() const { return Preferences::GetInt("money"); }
+int DataTool::GetMoney() const { return std::max(0, Preferences::GetInt("money")); }
 
 void DataTool::SetLanguage(LanguageId language) {
   Preferences::SetInt("language", static_cast<int>(language));

@@ -4,7 +4,7 @@
 
 namespace redoubt {
 
-// Starts the menu music.
+// Starts the menu music, and game time.
 class StartScene final : public Component {
  private:
   void OnFirstFrame() override;

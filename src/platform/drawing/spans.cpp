@@ -109,7 +109,8 @@ void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int
 }
 
 void MixSpans(const uint32_t* first, const uint32_t* second, float part, int count, uint32_t* out) {
-  const Shorts weight = Shorts{} + static_cast<uint16_t>(part * 256);
+  const auto share = static_cast<uint16_t>(part * 256);
+  const Shorts weight = Shorts{} + share;
   for (int done = 0; done < count; done += kLanes) {
     Store(out + done, Mixed(Load<Pixels>(first + done), Load<Pixels>(second + done), weight));
   }
