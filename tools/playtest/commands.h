@@ -6,6 +6,7 @@ namespace redoubt {
 
 // The commands of playtest. Each returns whether all went well.
 bool RunShots(Arguments& arguments);
+bool RunStages(Arguments& arguments);
 bool RunMaps(Arguments& arguments);
 bool RunMonkey(Arguments& arguments);
 

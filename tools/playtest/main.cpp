@@ -14,6 +14,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"shots", "DIR [--language N] [--size WxH] [--only TEXT]", redoubt::RunShots},
+    {"stages",
+     "[--mode normal|hard|arcade] [--maps A-B] [--seed N] [--gear none|full] [--invincible]",
+     redoubt::RunStages},
     {"maps", "FILE.png [--maps A-B]", redoubt::RunMaps},
     {"monkey", "[--seed N] [--minutes M] [--verbose]", redoubt::RunMonkey},
 };
