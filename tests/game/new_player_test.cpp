@@ -11,7 +11,10 @@ class NewPlayer : public MenuTest {
  protected:
   void Launch() {
     Restart();
-    UseMap(1, DrawMap());
+    // A turret's fire runs down the right edge, two columns from the player.
+    MapConfig map = DrawMap({"             .", "", "", "", "", "           P"});
+    map.paoTaiNum1 = 1;
+    UseMap(1, map);
     game.Open();
     ASSERT_TRUE(Appears("StartBtn"));
   }
@@ -37,31 +40,44 @@ class NewPlayer : public MenuTest {
     if (Driver::IsShown("GuidePopup")) Tap("GuidePopup/Window/Confirm");
   }
 
-  // The quickest way to lose: turn to the base, which is on the right, and shell it.
-  void ShellTheBase() {
+  void Steer(DirCode dir, double seconds) {
     const Vec2 thumb{-400, -800};
     game.Press(thumb);
     game.Frame();
-    game.Move(thumb + Vec2{200, 0});
-    game.Run(0.1);
+    game.Move(thumb + Along(dir) * 200);
+    game.Run(seconds);
     game.Release();
     game.Frame();
+  }
+
+  void DriveIntoTheTurretsFire() {
+    Steer(DirCode::Right, 2);
+    ASSERT_TRUE(game.RunUntil([] { return PlayerRecord().mIsDead; }, 60));
+    ASSERT_TRUE(Appears("RevivePanel"));
+  }
+
+  void ShellTheBase() {
+    Steer(DirCode::Left, 0.1);
     for (int shot = 0; shot < 30 && !Driver::IsShown("RevivePanel"); ++shot) {
       game.Tap("FireBtn");
       game.Run(1);
     }
     ASSERT_TRUE(Driver::IsShown("RevivePanel"));
+    ASSERT_FALSE(PlayerRecord().mIsDead);
   }
 
-  void LoseReviveAndLeave(const std::string& revive_button) {
+  void StartTheFirstStage() {
     Tap("StartBtn");
     Tap("Stage1");
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_EQ(PlayerRecord().mDamage, 2) << "the stronger tank is equipped";
-    ASSERT_NO_FATAL_FAILURE(ShellTheBase());
+  }
+
+  void ReviveAndLeave(const std::string& revive_button) {
     Tap(revive_button);
     ASSERT_TRUE(Appears("RevivePanel", false));
     ASSERT_EQ(Scenes::ActiveName(), "GameSceneNew");
+    EXPECT_FALSE(PlayerRecord().mIsDead);
     EXPECT_TRUE(player().canOper);
     Tap("PauseBtn");
     Tap("PausePanel/Window/Exit");
@@ -91,9 +107,16 @@ TEST_F(NewPlayer, ClaimsBuysFightsRevivesAndFindsEverythingKept) {
   game.Run(3.5);
   Tap("TalentBG/Window/Close");
 
-  ASSERT_NO_FATAL_FAILURE(LoseReviveAndLeave("ForCoins"));
-  ASSERT_NO_FATAL_FAILURE(LoseReviveAndLeave("ForVideo"));
-  EXPECT_EQ(Reported("event relivereward"), 1);
+  // A run has one revive offer, so each revival takes a run of its own.
+  for (const char* revive_button : {"ForCoins", "ForVideo"}) {
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstStage());
+    ASSERT_NO_FATAL_FAILURE(DriveIntoTheTurretsFire());
+    ASSERT_NO_FATAL_FAILURE(ReviveAndLeave(revive_button));
+  }
+  ASSERT_NO_FATAL_FAILURE(StartTheFirstStage());
+  ASSERT_NO_FATAL_FAILURE(ShellTheBase());
+  ASSERT_NO_FATAL_FAILURE(ReviveAndLeave("ForVideo"));
+  EXPECT_EQ(Reported("event relivereward"), 2);
 
   ASSERT_NO_FATAL_FAILURE(Launch());
   EXPECT_EQ(TextOf("Balance"), std::to_string(earned - costs));

@@ -36,7 +36,7 @@ struct Format {
   std::string_view name;
   size_t field_count;
   Record (*read)(Row&);
-  std::string (*describe_bad_number)(std::string_view id, const std::string& error);
+  void (*log_bad_number)(std::string_view id, std::string_view error);
 };
 
 template <class Id, class Record>
@@ -50,7 +50,7 @@ bool ReadTable(std::string_view text, const Format<Record>& format, OrderedMap<I
     const Id id = row.Number<Id>(0);
     Record record = format.read(row);
     if (!row.error().empty()) {
-      Log::Error(format.describe_bad_number(line.fields[0], row.error()));
+      format.log_bad_number(line.fields[0], row.error());
       return false;
     }
     if (!table.Add(id, std::move(record))) {
@@ -61,49 +61,52 @@ bool ReadTable(std::string_view text, const Format<Record>& format, OrderedMap<I
   return true;
 }
 
-constexpr Format<MapObject> kObstacles{"Obstacle", 8,
-                                       [](Row& row) {
-                                         return MapObject{.objId = row.Number(0),
-                                                          .resName = row.Text(1),
-                                                          .type = row.Number<MapObjectType>(3),
-                                                          .subtype = row.Number(4),
-                                                          .breakPower = row.Number(5),
-                                                          .sizeX = row.Number(6),
-                                                          .sizeY = row.Number(7)};
-                                       },
-                                       [](std::string_view, const std::string& error) {
-                                         return Concat("Load Obstacle   error!!", error);
-                                       }};
+MapObject ReadObstacle(Row& row) {
+  return {.objId = row.Number(0),
+          .resName = row.Text(1),
+          .type = row.Number<MapObjectType>(3),
+          .subtype = row.Number(4),
+          .breakPower = row.Number(5),
+          .sizeX = row.Number(6),
+          .sizeY = row.Number(7)};
+}
 
-constexpr Format<ShopItem> kShop{"shopitem", 9,
-                                 [](Row& row) {
-                                   return ShopItem{.shopId = row.Number<ShopItemId>(0),
-                                                   .resName = row.Text(1),
-                                                   .type = row.Number(4),
-                                                   .name = row.Text(2),
-                                                   .description = row.Text(3),
-                                                   .cost = row.Number(5),
-                                                   .icon1 = row.Text(6),
-                                                   .icon2 = row.Text(7),
-                                                   .icon3 = row.Text(8)};
-                                 },
-                                 [](std::string_view id, const std::string& error) {
-                                   return Concat("Load shopitem ss ", id, "  error!!", error);
-                                 }};
+ShopItem ReadShopItem(Row& row) {
+  return {.shopId = row.Number<ShopItemId>(0),
+          .resName = row.Text(1),
+          .type = row.Number(4),
+          .name = row.Text(2),
+          .description = row.Text(3),
+          .cost = row.Number(5),
+          .icon1 = row.Text(6),
+          .icon2 = row.Text(7),
+          .icon3 = row.Text(8)};
+}
 
-constexpr Format<TalentItem> kTalents{"talentItem", 6,
-                                      [](Row& row) {
-                                        return TalentItem{.talentId = row.Number<TalentId>(0),
-                                                          .resName = row.Text(1),
-                                                          .name = row.Text(2),
-                                                          .description = row.Text(3),
-                                                          .selectedresName = row.Text(4),
-                                                          .maxLevel = row.Number(5)};
-                                      },
-                                      [](std::string_view id, const std::string& error) {
-                                        return Concat("Load talentItem ss ", id, ", ", error,
-                                                      " error!!");
-                                      }};
+TalentItem ReadTalent(Row& row) {
+  return {.talentId = row.Number<TalentId>(0),
+          .resName = row.Text(1),
+          .name = row.Text(2),
+          .description = row.Text(3),
+          .selectedresName = row.Text(4),
+          .maxLevel = row.Number(5)};
+}
+
+void LogBadObstacle(std::string_view /*id*/, std::string_view error) {
+  Log::Error("Load Obstacle   error!!", error);
+}
+
+void LogBadShopItem(std::string_view id, std::string_view error) {
+  Log::Error("Load shopitem ss ", id, "  error!!", error);
+}
+
+void LogBadTalent(std::string_view id, std::string_view error) {
+  Log::Error("Load talentItem ss ", id, ", ", error, " error!!");
+}
+
+constexpr Format<MapObject> kObstacles{"Obstacle", 8, ReadObstacle, LogBadObstacle};
+constexpr Format<ShopItem> kShop{"shopitem", 9, ReadShopItem, LogBadShopItem};
+constexpr Format<TalentItem> kTalents{"talentItem", 6, ReadTalent, LogBadTalent};
 
 }  // namespace
 

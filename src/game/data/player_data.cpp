@@ -30,6 +30,7 @@ bool LoadFlag(const char* key, int fallback = 0) { return Preferences::GetInt(ke
 PlayerData::PlayerData() {
   Log::Info("PlayerData..................");
   Money = static_cast<float>(DataTool::getInstance().GetMoney());
+  CreditMoneyInFlight();
   mLanguage = DataTool::getInstance().GetLanugage();
   Text::SetFace(FaceOf(mLanguage));
   gameMode = LoadFlag("GameMode") ? GameMode::Hard : GameMode::Normal;
@@ -108,6 +109,15 @@ void PlayerData::AddFeedBackCount() {
 void PlayerData::MoneyUp(double num) {
   Money = static_cast<float>(Money + num);
   DataTool::getInstance().SetMoney(static_cast<int>(std::clamp<double>(Money, kIntMin, kIntMax)));
+}
+
+void PlayerData::SaveMoneyInFlight(int amount) { Preferences::SetInt("MoneyInFlight", amount); }
+
+void PlayerData::CreditMoneyInFlight() {
+  const int amount = Preferences::GetInt("MoneyInFlight");
+  if (amount <= 0) return;
+  MoneyUp(amount);
+  SaveMoneyInFlight(0);
 }
 
 ShopItemState PlayerData::GetShopItemState(ShopItemId shopid) const {

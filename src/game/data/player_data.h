@@ -61,6 +61,9 @@ class PlayerData : public QV_Singleton<PlayerData> {
 
   // Negative to spend.
   void MoneyUp(double num);
+  // Saves a reward that is earned but not yet credited; 0 once it has been. If the game is killed
+  // in between, the next start credits it.
+  void SaveMoneyInFlight(int amount);
   ShopItemState GetShopItemState(ShopItemId shopid) const;
   bool IsEquipped(ShopItemId id) const { return GetShopItemState(id) == ShopItemState::Equipped; }
   void ChangeShopItemState(ShopItemId shopid, ShopItemState state);
@@ -119,6 +122,9 @@ class PlayerData : public QV_Singleton<PlayerData> {
   void LoadUserShopData();
   void LoadUserTalentData();
   void LoadUserSettingData();
+
+ private:
+  void CreditMoneyInFlight();
 };
 
 }  // namespace redoubt

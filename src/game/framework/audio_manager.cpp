@@ -13,7 +13,7 @@ const SoundClip* LoadClip(std::string_view name) {
 
 }  // namespace
 
-COMPONENT(QV_AudioManager) {}
+COMPONENT(QV_AudioManager) { FIELDS(m_Camera); }
 
 void QV_AudioManager::OnCreate() {
   TakeOverForTheRun();

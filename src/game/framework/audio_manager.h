@@ -14,6 +14,7 @@ inline constexpr float kMusicVolume = 0.5F;
 class QV_AudioManager final : public QV_MonoSingleton<QV_AudioManager> {
  public:
   Ref<AudioSource> mAudioSource;  // The music.
+  Ref<Object> m_Camera;           // Unused: sounds have no place.
 
   // Returns the clip if it was played. It sounds the same wherever `pos` is.
   const SoundClip* PlayAudio(std::string_view audioName, Vec3 pos = {});

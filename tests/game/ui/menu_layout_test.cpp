@@ -8,11 +8,13 @@
 #include "engine/scene/object.h"
 #include "engine/system/time.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "game/config/config_manager.h"
 #include "game/data/language.h"
 #include "game/data/player_data.h"
+#include "game/player/tank/player_tank_data.h"
 #include "game/ui/settings/language_button.h"
 #include "game/ui/talents/talent_cell.h"
 #include "playtest/driver.h"
@@ -83,7 +85,28 @@ void CheckButtons(const Object& screen) {
     SCOPED_TRACE(object.Path());
     EXPECT_GE(std::min(object.size().x, object.size().y), kSmallestButton);
     EXPECT_TRUE(IsOnScreen(object, object.box()));
-    EXPECT_FALSE(button->onClick.listeners.empty());
+    EXPECT_TRUE(!button->onClick.listeners.empty() || object.Get<PointerEvents>() != nullptr);
+  }
+}
+
+// An object without a box has that of its picture.
+Rect BoxOf(const Object& object) {
+  if (object.size() != Vec2()) return object.box();
+  const Sprite& sprite = *object.Require<Image>().sprite;
+  return Rect::Around(sprite.centre, sprite.size);
+}
+
+// The parts of the battle's display are whole on the screen, and none lies on another.
+void CheckApart(const std::vector<const char*>& parts) {
+  std::vector<Rect> taken;
+  for (const char* name : parts) {
+    SCOPED_TRACE(name);
+    const Object& part = Driver::Get(name);
+    if (!part.activeInScene()) continue;
+    const Rect box = BoxOf(part);
+    EXPECT_TRUE(IsOnScreen(part, box));
+    for (const Rect& other : taken) EXPECT_FALSE(InView(part, box).Overlaps(other));
+    taken.push_back(InView(part, box));
   }
 }
 
@@ -146,17 +169,42 @@ TEST_P(MenuLayout, TheGiftsAndEveryTooltipAndAdvertFit) {
   });
 }
 
+TEST_P(MenuLayout, TheBattlesControlsFit) {
+  InEveryWindow([](Driver& game) {
+    PlayerData& player = PlayerData::Instance();
+    player.MoneyUp(9999999);
+    for (const bool joystick : {true, false}) {
+      for (const ShopItemState auto_fire : {ShopItemState::Owned, ShopItemState::Equipped}) {
+        player.SetJoystic(joystick);
+        player.ChangeShopItemState(ShopItemId::AutoFire, auto_fire);  // It moves the stick.
+        StartBattle(game);
+        PlayerRecord().SetDiLeiCount(99);
+        game.Frame();
+        Check("controls", Driver::Get("View"));
+        CheckApart({"Stick", "FireBtn", "MineBtn", "PauseBtn", "CoinCounter"});
+      }
+    }
+  });
+}
+
 TEST_P(MenuLayout, TheBattlesPanelsFit) {
   InEveryWindow([](Driver& game) {
+    MapConfig box_map = DrawMap();
+    box_map.boxId = 1;
+    UseMap(3, box_map);
     StartBattle(game);
-    for (const char* panel :
-         {"PausePanel", "GuidePopup", "PropPanel", "LosePanel", "LoseChestPanel", "RevivePanel"}) {
+    PlayerRecord().SetDiLeiCount(99);
+    for (const char* panel : {"PausePanel", "GuidePopup", "PropPanel", "PropPanel", "LosePanel",
+                              "LoseChestPanel", "RevivePanel"}) {
       ShowAndCheck(game, panel);
     }
     Time::SetScale(1);  // The guide popup stopped it.
-    ASSERT_TRUE(WinStage(game));
-    game.Run(3);
-    Check("win", Driver::Get("WinPanel"));
+    for (const char* stage : {"ordinary stage", "box stage"}) {
+      ASSERT_TRUE(WinStage(game));
+      game.Run(1.5);
+      Check(stage, Driver::Get("WinPanel"));
+      game.Tap("WinPanel/Window/Next");
+    }
   });
 }
 

@@ -189,6 +189,12 @@ TEST_F(RewardsTest, ARewardThatIsCutShortIsCreditedExactlyOnce) {
         game.Quit();
         game.Open("StartScene1");
       },
+      [this] {  // Killed: nothing that is done on the way out reaches the disk.
+        const auto on_disk = game.saves().text;
+        game.Quit();
+        game.saves().text = on_disk;
+        game.Open("StartScene1");
+      },
   };
   Open();
   int expected = 0;
@@ -201,6 +207,18 @@ TEST_F(RewardsTest, ARewardThatIsCutShortIsCreditedExactlyOnce) {
     expected += 100;
     EXPECT_EQ(Saved(), expected);
   }
+  game.Quit();
+  game.Open("StartScene1");
+  EXPECT_EQ(Saved(), expected) << "nothing is still in flight";
+}
+
+TEST_F(RewardsTest, AGameClosedWhileTheChestOpensHasPaidTheGift) {
+  Open(true);
+  WatchVideo("VideoClaim");
+  game.Quit();
+  Open(true);
+  EXPECT_EQ(Saved(), 300);
+  EXPECT_FALSE(game.IsShown("DailyGiftPanel"));
 }
 
 }  // namespace

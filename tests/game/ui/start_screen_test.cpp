@@ -2,6 +2,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "game/ui/menu_test.h"
+#include "game/ui/rewards/reward_box.h"
 
 namespace redoubt {
 namespace {
@@ -144,7 +145,10 @@ TEST_F(DeveloperPanel, AddsCoinsAndClearsWhatWasBought) {
   for (const char* text : {"900", "12x", "-200"}) Enter("Gold", text);
   player().SetTalentLevel(TalentId::BaseHp, 2);
   player().ChangeShopItemState(ShopItemId::Mines, ShopItemState::Equipped);
+  Driver::Get("AwardBoxButton").Require<AwardBox>().OnGetAward();
+  ASSERT_FALSE(Driver::IsShown("AwardBoxButton/Ready"));
   Tap("Clear");
+  EXPECT_TRUE(game.RunUntil([] { return Driver::IsShown("AwardBoxButton/Ready"); }, 1));
   Restart();
   EXPECT_EQ(player().Money, 700);
   EXPECT_EQ(player().GetTalentLevel(TalentId::BaseHp), 0);

@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "game/battle/director.h"
 #include "game/config/localization.h"
+#include "game/data/player_data.h"
 #include "game/framework/resource_manager.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
@@ -54,6 +55,11 @@ void GameOver::OnFirstFrame() {
   aniSprite->Require<AwardBoxImage>().listen = Ads::Bind(*this, &GameOver::OnAniEnd);
 }
 
+// Leaving while the chest opens must not cost the player a video that has been watched.
+void GameOver::OnDisable() {
+  if (prize_due_) PlayerData::Instance().MoneyUp(TakePrize());
+}
+
 void GameOver::BtnVideoPressed() {
   if (std::exchange(isOpening, true)) return;
   for_video_ = true;
@@ -76,6 +82,7 @@ void GameOver::VideoPlayFinished() {
 
 void GameOver::OnReward() {
   hasad = true;
+  prize_due_ = true;
   aniSprite->Require<AwardBoxImage>().Open();
 }
 
@@ -88,9 +95,14 @@ void GameOver::OnAdEnd() {
 
 void GameOver::OnAniEnd() {
   aniSprite->Require<AwardBoxImage>().Hold();
-  AnalyticsManager::GameOverMoive();
-  CreateMap::instance->ShowCoin(2 * Random::Range(kLeastDraw, kDrawEnd));
+  CreateMap::instance->ShowCoin(TakePrize());
   LeaveBattle(*this, kLeaveWithReward);
+}
+
+int GameOver::TakePrize() {
+  prize_due_ = false;
+  AnalyticsManager::GameOverMoive();
+  return 2 * Random::Range(kLeastDraw, kDrawEnd);
 }
 
 COMPONENT(GameOver2) {

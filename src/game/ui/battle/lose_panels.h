@@ -32,9 +32,13 @@ class GameOver final : public LosePanel {
  private:
   void OnEnable() override;
   void OnFirstFrame() override;
+  void OnDisable() override;
   void OnClipPlayed() override;
   void VideoPlayFinished();
+  // Counts the chest as paid, and draws its coins.
+  int TakePrize();
 
+  bool prize_due_ = false;  // From the video's reward until the chest has paid.
   bool for_video_ = false;  // Which of the two buttons the playing click belongs to.
 };
 

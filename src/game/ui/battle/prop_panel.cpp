@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
+#include "game/battle/draws.h"
 #include "game/config/localization.h"
 #include "game/data/player_data.h"
 #include "game/framework/audio_manager.h"
@@ -44,13 +45,12 @@ std::vector<Vec2> ItemCells() {
 void PlaceItems() {
   std::vector<Vec2> cells = ItemCells();
   const auto place = [&cells](int item) {
-    const auto cell = cells.begin() + Random::Range(0, static_cast<int>(cells.size()));
-    CreateMap::instance->AddItemPos(item, cell->x, cell->y);
-    cells.erase(cell);
+    const Vec2 cell = TakeAtRandom(cells);
+    CreateMap::instance->AddItemPos(item, cell.x, cell.y);
   };
   place(kMineItem);
   place(kMineItem);
-  place(kBonusItems[static_cast<size_t>(Random::Range(0, kBonusItems.size()))]);
+  place(PickAtRandom(kBonusItems));
 }
 
 }  // namespace

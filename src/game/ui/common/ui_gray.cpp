@@ -1,6 +1,7 @@
 #include "game/ui/common/ui_gray.h"
 
 #include "engine/core/log.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 
 namespace redoubt {
@@ -12,5 +13,10 @@ void UIGray::SetUIGray(Image& image) {
 }
 
 void UIGray::Recovery(Image& image) { image.material = nullptr; }
+
+void SetOffered(Button& button, bool offered) {
+  button.interactable = offered;
+  (offered ? UIGray::Recovery : UIGray::SetUIGray)(button.Require<Image>());
+}
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 
 namespace redoubt {
 
+class Button;
 class Image;
 struct Material;
 
@@ -14,5 +15,8 @@ class UIGray {
  private:
   static inline const Material* grayMat = nullptr;
 };
+
+// Enables a button, or disables it and greys its picture.
+void SetOffered(Button& button, bool offered);
 
 }  // namespace redoubt

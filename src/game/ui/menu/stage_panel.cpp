@@ -70,8 +70,7 @@ void ChooseStageManager::UpdateMode() {
 
 void ChooseStageManager::UpdateUI() {
   UpdateMode();
-  const int won = std::clamp(DataTool::getInstance().GetUnlockedLevel(GameType::ChosenStage, mMode),
-                             0, kLastMapId);
+  const int won = DataTool::getInstance().GetUnlockedLevel(GameType::ChosenStage, mMode);
   const int next_key = won + 1 - mBarrierNum * kStagesPerChapter;
   for (const auto& [key, cell] : allItems) {
     cell->OnShow(MapIdOf(mBarrierNum, key - 1), key <= next_key);

@@ -84,8 +84,7 @@ void GoBtn::ShowLock(bool locked) {
   bGray = locked;
   mBarrier_lock->SetActive(locked);
   glint->SetActive(!locked);
-  Require<Button>().interactable = !locked;
-  (locked ? UIGray::SetUIGray : UIGray::Recovery)(Require<Image>());
+  SetOffered(Require<Button>(), !locked);
 }
 
 void GoBtn::AddBarrier() {

@@ -2,10 +2,10 @@
 
 #include "engine/content/schema.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/framework/audio_manager.h"
 #include "game/services/ads.h"
+#include "game/ui/common/click_sounds.h"
 #include "game/ui/common/ui_gray.h"
 #include "game/ui/rewards/chest.h"
 #include "game/ui/rewards/coin_effect.h"
@@ -19,10 +19,13 @@ constexpr double kOpenChestSeconds = 2;
 
 COMPONENT(ChestPanel) {
   INHERITS(DimmingBackdrop);
-  FIELDS(awardImage, coinAnimation, buttonImage, buttonImage2, amountText);
+  FIELDS(animationSprite, coinAnimation, buttonImage, buttonImage2, amountText);
 }
 
-void ChestPanel::OnCreate() { awardImage->listen = Ads::Bind(*this, &ChestPanel::OnAniEnd); }
+void ChestPanel::OnCreate() {
+  awardImage = &animationSprite->Require<AwardBoxImage>();
+  awardImage->listen = Ads::Bind(*this, &ChestPanel::OnAniEnd);
+}
 
 void ChestPanel::OnEnable() {
   DimmingBackdrop::OnEnable();
@@ -36,7 +39,7 @@ void ChestPanel::OnDisable() { OnAniEnd(); }
 bool ChestPanel::BeginClaim() {
   if (isOpening) return false;
   isOpening = true;
-  PlaySound("UI按键音");
+  PlaySound(kClickSound);
   return true;
 }
 
@@ -83,11 +86,6 @@ void ChestPanel::ShowAmount(int coins) { amountText->text = Concat("+", coins); 
 void ChestPanel::OfferClaims(bool offered) {
   SetOffered(*buttonImage, offered);
   SetOffered(*buttonImage2, offered && Ads::instance() != nullptr);
-}
-
-void SetOffered(Button& button, bool offered) {
-  button.interactable = offered;
-  (offered ? UIGray::Recovery : UIGray::SetUIGray)(button.Require<Image>());
 }
 
 }  // namespace redoubt

@@ -13,7 +13,8 @@ class Text;
 // after a video, opens, pays, and takes the panel with it two seconds later.
 class ChestPanel : public DimmingBackdrop {
  public:
-  Ref<AwardBoxImage> awardImage;  // The chest.
+  Ref<Object> animationSprite;    // The chest.
+  Ref<AwardBoxImage> awardImage;  // On the chest.
   Ref<CoinWordAnimationEx> coinAnimation;
   Ref<Button> buttonImage;   // The plain claim.
   Ref<Button> buttonImage2;  // The claim with a video.
@@ -48,8 +49,5 @@ class ChestPanel : public DimmingBackdrop {
 
   bool chest_opening_ = false;
 };
-
-// Enables a button, or disables it and greys its picture.
-void SetOffered(Button& button, bool offered);
 
 }  // namespace redoubt

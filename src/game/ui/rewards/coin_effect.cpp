@@ -9,6 +9,7 @@
 #include "engine/system/time.h"
 #include "game/data/player_data.h"
 #include "game/framework/audio_manager.h"
+#include "game/ui/common/click_sounds.h"
 #include "game/ui/rewards/burst_coin.h"
 
 namespace redoubt {
@@ -23,10 +24,14 @@ constexpr double kHangTime = 0.7;
 }  // namespace
 
 COMPONENT(CoinWordAnimationEx) {
-  FIELDS(minSpeedX, maxSpeedX, minSpeedY, maxSpeedY, timeToCollect, coin, target);
+  FIELDS(minSpeedX, maxSpeedX, minSpeedY, maxSpeedY, timeToCollect, timeToBoom, timeToStop, coin,
+         target);
 }
 
-void CoinWordAnimationEx::OnCreate() { coin->object().SetActive(false); }
+void CoinWordAnimationEx::OnCreate() {
+  _startPos = object().worldPosition();
+  coin->object().SetActive(false);
+}
 
 void CoinWordAnimationEx::OnEnable() {
   StopAni();
@@ -44,6 +49,7 @@ void CoinWordAnimationEx::AddMoney(int addMoney) {
   if (idle) object().SetActive(true);
   if (idle && running()) {
     mAddMoney = addMoney;
+    PlayerData::Instance().SaveMoneyInFlight(addMoney);
     return;
   }
   // Below a hidden parent no coin would ever land.
@@ -52,15 +58,15 @@ void CoinWordAnimationEx::AddMoney(int addMoney) {
 }
 
 void CoinWordAnimationEx::BoombToCollectCurrency(int count, Vec3 to) {
-  if (parentOfCurrency || !running()) return;
+  if (ani != RoutineId::None || !running()) return;
   parentOfCurrency = &Object::Create("parentOfCurrency", &object());
-  Start(Burst(count / kCountPerCoin, to));
+  ani = Start(Burst(count / kCountPerCoin, to));
 }
 
 void CoinWordAnimationEx::StopAni() {
-  if (!parentOfCurrency) return;
+  if (std::exchange(ani, RoutineId::None) == RoutineId::None) return;
   StopRoutines();
-  std::exchange(parentOfCurrency, nullptr)->Destroy();
+  parentOfCurrency->Destroy();
 }
 
 Routine CoinWordAnimationEx::Burst(int count, Vec3 to) {
@@ -68,7 +74,7 @@ Routine CoinWordAnimationEx::Burst(int count, Vec3 to) {
   for (int i = 0; i < count; ++i) {
     coins.emplace_back(&Clone(coin->object(), parentOfCurrency).Require<CoinAnimationEx>());
   }
-  PlaySound("看视频后金币飞出到金币栏瞬间");
+  PlaySound(kCoinsSound);
   co_await SpringOut(coins);
   co_await Seconds(kHangTime);
   co_await Fly(coins, to);
@@ -104,7 +110,9 @@ Routine CoinWordAnimationEx::Fly(Coins coins, Vec3 to) {
 }
 
 void CoinWordAnimationEx::Credit() {
-  if (mAddMoney != 0) PlayerData::Instance().MoneyUp(std::exchange(mAddMoney, 0));
+  if (mAddMoney == 0) return;
+  PlayerData::Instance().MoneyUp(std::exchange(mAddMoney, 0));
+  PlayerData::Instance().SaveMoneyInFlight(0);
 }
 
 }  // namespace redoubt

@@ -17,8 +17,10 @@ class CoinWordAnimationEx final : public Component {
   float minSpeedY = 0;
   float maxSpeedY = 0;
   float timeToCollect = 0.5F;  // The length of the flight.
-  Ref<Image> coin;             // The child that the coins are copied from.
-  Ref<Object> target;          // The coin counter.
+  float timeToBoom = 0;        // These two have no effect.
+  float timeToStop = 0;
+  Ref<Image> coin;     // The child that the coins are copied from.
+  Ref<Object> target;  // The coin counter.
 
   // While the effect is busy, the amount is credited at once.
   void AddMoney(int addMoney);
@@ -39,8 +41,10 @@ class CoinWordAnimationEx final : public Component {
   Routine Fly(Coins coins, Vec3 to);
   void Credit();
 
-  int mAddMoney = 0;
-  Ref<Object> parentOfCurrency;  // Holds the coins; set while a burst runs.
+  int mAddMoney = 0;                // The amount still to be credited.
+  RoutineId ani = RoutineId::None;  // The running burst.
+  Ref<Object> parentOfCurrency;     // Holds its coins.
+  Vec3 _startPos;
 };
 
 }  // namespace redoubt

@@ -7,6 +7,7 @@
 #include "game/data/player_data.h"
 #include "game/framework/audio_manager.h"
 #include "game/services/analytics.h"
+#include "game/ui/common/click_sounds.h"
 
 namespace redoubt {
 namespace {
@@ -29,19 +30,19 @@ COMPONENT(AwardBox) {
 }
 
 void AwardBox::OnFirstFrame() {
-  lastAwardTime = PlayerData::Instance().GetLastAwardTime();
   SetReady(false);
   UpdateState();
   CallRepeating("UpdateState", kUpdateInterval, kUpdateInterval);
 }
 
 void AwardBox::OnClickAward() {
-  PlaySound("UI按键音");
+  PlaySound(kClickSound);
   AnalyticsManager::BoxBtn();
   panel->SetActive(true);
 }
 
 void AwardBox::UpdateState() {
+  lastAwardTime = PlayerData::Instance().GetLastAwardTime();  // The developer panel can clear it.
   if (isCanGet) return;
   // A clock that was set back shows the full wait until it has caught up.
   const int64_t elapsed = PlayerData::GetCurTimeStamp() - lastAwardTime;
@@ -53,9 +54,9 @@ void AwardBox::UpdateState() {
 
 void AwardBox::OnGetAward() {
   // Above 0 whatever the clock says, or the new-player gift could be claimed without end.
-  lastAwardTime = static_cast<int>(
-      std::clamp<int64_t>(PlayerData::GetCurTimeStamp(), 1, std::numeric_limits<int>::max()));
-  PlayerData::Instance().SaveLastAwardTime(lastAwardTime);
+  const auto now =
+      std::clamp<int64_t>(PlayerData::GetCurTimeStamp(), 1, std::numeric_limits<int>::max());
+  PlayerData::Instance().SaveLastAwardTime(static_cast<int>(now));
   SetReady(false);
   UpdateState();
 }

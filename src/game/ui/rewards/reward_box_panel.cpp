@@ -4,6 +4,7 @@
 #include "game/config/localization.h"
 #include "game/framework/audio_manager.h"
 #include "game/services/analytics.h"
+#include "game/ui/common/click_sounds.h"
 #include "game/ui/rewards/reward_box.h"
 
 namespace redoubt {
@@ -85,7 +86,7 @@ int AwardBoxManager::Claim() {
 
 void AwardBoxManager::OnClickClose() {
   if (isOpening) return;
-  PlaySound("UI按键音");
+  PlaySound(kClickSound);
   Close();
 }
 

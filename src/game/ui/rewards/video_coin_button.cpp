@@ -1,11 +1,10 @@
 #include "game/ui/rewards/video_coin_button.h"
 
 #include "engine/content/schema.h"
-#include "engine/widgets/button.h"
 #include "game/framework/audio_manager.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
-#include "game/ui/rewards/chest_panel.h"
+#include "game/ui/common/click_sounds.h"
 #include "game/ui/rewards/coin_effect.h"
 #include "game/ui/rewards/coin_loops.h"
 
@@ -32,7 +31,7 @@ COMPONENT(MovieBtn) {
 }
 
 void MovieBtn::Click() {
-  PlaySound("UI按键音");
+  PlaySound(kClickSound);
   if (Ads* ads = Ads::instance()) ads->ShowReward(Ads::Bind(*this, &MovieBtn::ShowCoin), nullptr);
 }
 
@@ -42,7 +41,6 @@ void MovieBtn::ShowCoin() {
 }
 
 void MovieBtn::OnFrame() {
-  SetOffered(Require<Button>(), Ads::instance() != nullptr);
   if (AdvanceCoinLoop(mSpeedTime)) mRotationZ = WobbleAngle(mSpeedTime);
   object().SetAngle(mRotationZ);
 }

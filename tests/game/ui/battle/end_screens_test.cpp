@@ -10,6 +10,7 @@
 #include "game/flow/scene_loader.h"
 #include "game/player/tank/player_tank_data.h"
 #include "game/services/ads.h"
+#include "game/ui/battle/lose_panels.h"
 #include "game/ui/battle/revive_screen.h"
 #include "platform/headless_platform.h"
 #include "playtest/staging.h"
@@ -190,6 +191,21 @@ TEST_F(EndScreens, TheLoseChestPaysForAVideoAndIgnoresPressesMeanwhile) {
   EXPECT_LE(paid, 398);
   EXPECT_EQ(paid % 2, 0);
   ExpectRunGivenUp();
+}
+
+TEST_F(EndScreens, TheLoseChestPaysAWatchedVideoOnceWheneverThePlayerLeaves) {
+  for (const double seconds_after_video : {0.2, 1.5}) {  // While it opens; while the coins fly.
+    Lose("LoseChestPanel");
+    const float before = Coins();
+    game.Tap("LoseChestPanel/Window/ForVideo");
+    ASSERT_TRUE(game.RunUntil([] { return Driver::All<GameOver>().front()->hasad; }));
+    game.Run(seconds_after_video);
+    game.TapKey(Key::Back);
+    ASSERT_TRUE(LeavesWithin(0.2));
+    EXPECT_GE(Coins() - before, 200);
+    EXPECT_LE(Coins() - before, 398);
+  }
+  EXPECT_EQ(Reports("event gameovermovie"), 2);
 }
 
 TEST_F(EndScreens, TheLoseChestPaysNothingForASkippedVideo) {

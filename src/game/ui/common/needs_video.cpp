@@ -1,9 +1,9 @@
-#include "game/ui/battle/needs_video.h"
+#include "game/ui/common/needs_video.h"
 
 #include "engine/content/schema.h"
 #include "engine/widgets/button.h"
 #include "game/services/ads.h"
-#include "game/ui/rewards/chest_panel.h"
+#include "game/ui/common/ui_gray.h"
 
 namespace redoubt {
 
