@@ -83,7 +83,7 @@ class Beams : public Arena {
 
 // In these, one pooled warning and one pooled beam serve all the shots.
 
-TEST_F(Beams, ABossesAimedColumn) {
+TEST_F(Beams, TheAimedColumn) {
   BossFire& boss = PutBoss(1, {0, 100});
   const auto fire_at = [&](Vec2 target) {
     SCOPED_TRACE(Concat(target.x, ", ", target.y));
@@ -173,6 +173,26 @@ TEST_F(Beams, TheSwingingLaserWarnsFirstAndHurtsOnlyWhileItBurns) {
     EXPECT_GT(burning, 0);
     game.Run(0.1);
   }
+}
+
+// From the top right corner the swing covers all the ground to which a tank below could flee.
+TEST_F(Beams, TheSwingingLaserLeavesACorneredTankAPlaceToStand) {
+  MakeDue(Calm(PutBoss(3, {750, 1030})), BossClock::C);
+  const Object& laser = Await("Boss3RotationLaser");
+  std::vector<Patch> places;
+  for (float x = 880; x > 400; x -= 20) {
+    places.push_back(
+        Affine().Apply(Rect::Around({x, -1000}, PlayerRecord().Require<Trigger>().size)));
+  }
+  const size_t all = places.size();
+  while (laser.active()) {
+    for (const Patch& beam : Hurts(laser)) {
+      std::erase_if(places, [&](const Patch& place) { return place.Overlaps(beam); });
+    }
+    game.Frame();
+  }
+  EXPECT_FALSE(places.empty());
+  EXPECT_LT(places.size(), all / 2);
 }
 
 }  // namespace

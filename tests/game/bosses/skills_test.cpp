@@ -89,6 +89,31 @@ TEST_P(BossFight, ShowsEveryAttackWithinAMinuteAndSparesTheBase) {
   EXPECT_EQ(base.mHp, whole);
 }
 
+TEST_P(BossFight, AFreezeDropsEveryRoutineAndTheFightGoesOnAfterIt) {
+  PlayerRecord().mHp = 1000;
+  BossFire& boss = Calm(PutBoss(GetParam()));
+  std::vector<const bool*> idle;
+  for (const BossClock clock : {C, B, A, Fire}) {
+    const bool& flag = MakeDue(boss, clock);
+    game.Frame();
+    // The swinging column has no run flag of its own.
+    if (clock != C || boss.Get<SwingingColumnBoss>() == nullptr) idle.push_back(&flag);
+  }
+  for (const bool* flag : idle) ASSERT_FALSE(*flag);
+
+  PlayerData::Instance().bPause = true;
+  Watch(2);
+  for (const bool* flag : idle) EXPECT_TRUE(*flag);
+  EXPECT_EQ(boss.Require<AmyBossMove>().mCanMove, 0);
+  for (const char* shot : {"BossShell", "Boss1LaserColumn", "Boss2LaserColumn"}) {
+    EXPECT_TRUE(seen[shot].empty()) << shot;
+  }
+
+  PlayerData::Instance().bPause = false;
+  Watch(6);
+  EXPECT_FALSE(seen["BossShell"].empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, testing::Range(1, 7));
 
 TEST_F(BossSkills, TheSweepGoesOnceAroundFromStraightDown) {

@@ -40,7 +40,7 @@ constexpr auto kMoments = std::to_array<Moment>({
     {3, A, 16.3, "sweep"},
     {3, B, 2.3, "laser_balls"},
     {3, C, 0.6, "laser_warning"},
-    {3, C, 3.5, "laser"},
+    {3, C, 3.2, "laser"},
     {4, Fire, 1.18, "fire"},
     {4, A, 7.3, "sweep"},
     {4, B, 0.45, "bombs"},
