@@ -3,6 +3,7 @@
 
 #include "data/layout.h"
 #include "engine/content/resources.h"
+#include "game/battle/base.h"
 #include "game/battle/block.h"
 #include "game/battle/forces.h"
 #include "game/config/config_manager.h"
@@ -203,7 +204,8 @@ TEST_F(ShippedMaps, WhateverLandsAtRandomLandsWell) {
 
 TEST_F(ShippedMaps, ALevelZeroTankCanClearEach) {
   StartBattle(game);
-  const Vec2 tank = PlayerMover().size();
+  constexpr Vec2 kElbowRoom{20, 20};  // Nobody can thread a gap that fits to the unit.
+  const Vec2 tank = PlayerMover().size() + kElbowRoom;
   const auto& block_record = PlaceBlock("Stone1", {0, 10});
   const Vec2 block{block_record.mWidth, block_record.mHeight};
   const auto& turret = PlaceTurret("Battery", {12, 10}).Require<AmyBatterysData>();
@@ -233,6 +235,20 @@ TEST_F(ShippedMaps, NoTwoLayoutsAreAlike) {
       const float likeness = one.LikenessTo(other);
       RULE(likeness < kTooAlike,
            "map " << one.id() << " and map " << other.id() << " are alike: " << likeness);
+    }
+  }
+}
+
+TEST(FirstStages, GiveAnIdlePlayerTimeToLookAround) {
+  constexpr double kGraceSeconds = 15;
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    for (int id = 1; id <= 10; ++id) {
+      Driver game({.seed = seed});
+      game.Boot();
+      const CreateMap& director = StartStage(game, {.mapId = id, .mode = GameMode::Normal});
+      const auto& base = director.mPlayerBase->Require<BaseData>();
+      RULE(!game.RunUntil([&] { return base.mHp <= 0 || base.mIsDead; }, kGraceSeconds),
+           "map " << id << ": the base fell early with seed " << seed);
     }
   }
 }
