@@ -15,6 +15,12 @@ namespace {
 // It takes two glances to see where a shot is going, so it reacts in about 0.3 s.
 constexpr float kShortestGlance = 0.14F;
 constexpr float kLongestGlance = 0.26F;
+// It stops to take in a new situation, and a thumb needs a moment to round a corner.
+constexpr float kLongestHesitation = 1.1F;
+constexpr float kCornerSeconds = 0.12F;
+// It misjudges where a moving enemy is by up to this much of the enemy's travel.
+constexpr float kTimingError = 0.22F;
+constexpr int kGlancesPerPlan = 3;
 constexpr float kPatience = 30;
 constexpr float kHeldTooLong = 1.2F;  // Ramming a brick takes less.
 constexpr float kWriggleSeconds = 0.3F;
@@ -37,6 +43,7 @@ void Autopilot::Play() {
   fruitless_seconds_ += delta;
   wriggle_seconds_ -= delta;
   mine_seconds_ -= delta;
+  pause_seconds_ -= delta;
 
   const Vec2 before = sight_.tank.position();
   Eyes::Feel(sight_.tank);
@@ -55,14 +62,13 @@ void Autopilot::Think() {
   eyes_.Glance(sight_);
   glance_seconds_ = std::lerp(kShortestGlance, kLongestGlance, chance_.Value());
   NoteProgress();
+  for (Target& target : sight_.targets) {
+    target.box.centre += target.velocity * (kTimingError * (2 * chance_.Value() - 1));
+  }
   // In the end, it drives through what it cannot wait out.
   if (fruitless_seconds_ > 2 * kPatience) sight_.hazards.clear();
 
-  if (++glances_ % 2 == 0 || route_.empty()) {
-    roads_.Survey(sight_);
-    plan_ = MakePlan(sight_, roads_, plan_, AcceptedRisk());
-    route_ = roads_.RouteTo(plan_.node);
-  }
+  if (++glances_ % kGlancesPerPlan == 0 || route_.empty()) Replan();
   if (plan_.node == lattice::kNoNode || held_seconds_ > kHeldTooLong) {
     held_seconds_ = 0;
     wriggle_seconds_ = kWriggleSeconds;
@@ -73,6 +79,15 @@ void Autopilot::Think() {
     HoldDirection(std::nullopt);  // A moving tank lays it some way off.
     PressMineButton();
   }
+}
+
+void Autopilot::Replan() {
+  roads_.Survey(sight_);
+  const Plan last = std::exchange(plan_, MakePlan(sight_, roads_, plan_, AcceptedRisk()));
+  route_ = roads_.RouteTo(plan_.node);
+  const bool exposed = roads_.Exposure(lattice::NodeNear(sight_.tank.position())) > 0;
+  if (plan_.target != last.target && !exposed)
+    pause_seconds_ = kLongestHesitation * chance_.Value();
 }
 
 void Autopilot::NoteProgress() {
@@ -88,9 +103,7 @@ Risk Autopilot::AcceptedRisk() const {
 Autopilot::Action Autopilot::Decide() {
   const Gun gun = StateOfGun();
   const DirCode facing = sight_.tank.facing;
-  const Steering on_route = wriggle_seconds_ > 0 ? steering_ : FollowRoute();
-  const std::optional<Steering> dodge = Dodge(sight_, route_, steering_);
-  const Steering wanted = dodge.value_or(on_route);
+  const Steering wanted = Steer();
   const auto may_stand = [&] { return !Dodge(sight_, {}, steering_); };
 
   switch (gun) {
@@ -113,6 +126,15 @@ Autopilot::Action Autopilot::Decide() {
   if (*shot == facing && wanted == facing) return {wanted, true};
   if (!may_stand()) return {wanted};
   return *shot == facing ? Action{Steering(), true} : Action{shot};
+}
+
+Steering Autopilot::Steer() {
+  const Steering on_route = wriggle_seconds_ > 0 ? steering_ : FollowRoute();
+  if (on_route && steering_ && on_route != steering_) {
+    pause_seconds_ = std::max(pause_seconds_, kCornerSeconds);
+  }
+  if (pause_seconds_ > 0 && !Dodge(sight_, {}, steering_)) return std::nullopt;
+  return Dodge(sight_, route_, steering_).value_or(on_route);
 }
 
 Steering Autopilot::FollowRoute() {

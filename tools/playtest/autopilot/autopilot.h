@@ -29,8 +29,10 @@ class Autopilot {
   };
 
   void Think();
+  void Replan();
   void NoteProgress();
   Action Decide();
+  pilot::Steering Steer();
   pilot::Steering FollowRoute();
   pilot::Steering KeepShotSafe(pilot::Steering steering) const;
   // The longer nothing gets done, the more it dares.
@@ -49,6 +51,7 @@ class Autopilot {
   float fruitless_seconds_ = 0;  // Since those last changed.
   float held_seconds_ = 0;       // For which the tank has pushed against something.
   float wriggle_seconds_ = 0;    // Left of driving at random to get free.
+  float pause_seconds_ = 0;      // Left of standing still.
   float mine_seconds_ = 0;       // Until the next mine may be laid.
 };
 

@@ -11,7 +11,7 @@
 namespace redoubt::pilot {
 namespace {
 
-constexpr double kReloadSeconds = 0.8;  // The gun allows 0.7, but no thumb is so exact.
+constexpr double kReloadSeconds = 0.9;  // The gun allows 0.7; a held button repeats after 1.
 constexpr float kTimeToTurn = 3 * Time::kStep;
 
 }  // namespace

@@ -9,7 +9,7 @@ using Purpose = Plan::Purpose;
 
 // Handicaps, in seconds of driving.
 constexpr float kItemHandicap = 1;
-constexpr float kCoinHandicap = 3;
+constexpr float kCoinHandicap = 1.6F;
 constexpr float kTurretHandicap = 5;
 constexpr float kBossHandicap = 1.5F;
 constexpr float kShieldedHandicap = 3;
@@ -19,7 +19,8 @@ constexpr float kHandicapPerDistanceFromBase = 1 / 420.0F;
 constexpr float kHandicapPerBrick = 1.4F;
 constexpr float kLoyalty = 0.6F;  // To the last target.
 
-constexpr float kBestRange = 350;
+constexpr float kBestRange = 400;
+constexpr float kBestRangeOfBoss = 650;
 constexpr float kLongestRange = 1100;
 constexpr float kHandicapPerRangeError = 1 / 600.0F;
 constexpr float kLeadSeconds = 0.55F;
@@ -58,8 +59,9 @@ class Planner {
 
   void OfferAttack(const Target& target, const Box& box, int node, DirCode dir, float handicap) {
     const Box shell = ShellFrom(PointOf(node), dir);
-    float cost = CostOf(node) + handicap +
-                 std::abs(Gap(shell, dir, box) - kBestRange) * kHandicapPerRangeError;
+    const float range = target.kind == Target::Kind::Boss ? kBestRangeOfBoss : kBestRange;
+    float cost =
+        CostOf(node) + handicap + std::abs(Gap(shell, dir, box) - range) * kHandicapPerRangeError;
     if (cost >= best_.cost) return;
     const std::optional<int> bricks = BricksBefore(sight_, shell, dir, box);
     if (!bricks) return;

@@ -25,10 +25,10 @@ constexpr Vec2 kStormSwerve{140, 140};
 
 bool Hurts(Tag tag) {
   return tag == Tag::AmyBullet || tag == Tag::DanMuBullet || tag == Tag::MineBoom ||
-         tag == Tag::MineFlame;
+         tag == Tag::MineFlame || tag == Tag::Daodan;
 }
 
-// How far from `centre` a flail or blades below the object reach.
+// How far from `centre` a flail, blades or a blast below the object reach.
 float SwingOf(const Object& object, Vec2 centre) {
   float reach = 0;
   for (const Object* part : object.children()) {
@@ -75,13 +75,13 @@ void Eyes::SeeHazardsOf(const Object& object, Sight& sight) {
   if (!shape) return;
   // A tank's own entry follows its body.
   const Object& followed = tag == Tag::Amy ? *object.children().front() : object;
-  const std::optional<Patch> change = Follow(followed, *shape);
-  if (!change) return;
+  // Of a new one, it only knows where it is.
+  const Patch change = Follow(followed, *shape).value_or(Patch());
 
-  Hazard hazard{*shape, *change};
-  if (const float speed = Length(change->origin); tag == Tag::AmyBullet && speed > 0) {
+  Hazard hazard{*shape, change};
+  if (const float speed = Length(change.origin); tag == Tag::AmyBullet && speed > 0) {
     const Box shell{object.position().xy(), shape->Bounds().size()};
-    hazard.seconds = RoomToFly(sight, shell, NearestDirection(change->origin)) / speed;
+    hazard.seconds = RoomToFly(sight, shell, NearestDirection(change.origin)) / speed;
   }
   sight.hazards.push_back(hazard);
 }
