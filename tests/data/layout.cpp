@@ -131,8 +131,10 @@ bool Reach::CanShootAt(Cell cell) const {
   constexpr int kFarthestStop = 12;
   for (const Stop step : kSteps) {
     Stop stop{2 * cell.column, std::min(2 * cell.row, kStopsUp - 1)};
-    for (int distance = 0; distance <= kFarthestStop && Fits(stop, kShell); ++distance) {
-      if (reached_[stop.y][stop.x]) return true;
+    for (int distance = 0; distance <= kFarthestStop; ++distance) {
+      const bool clear = Fits(stop, kShell);
+      if (!clear && distance > 1) break;  // A block on the cell itself is no cover.
+      if (clear && reached_[stop.y][stop.x]) return true;
       stop = {stop.x + step.x, stop.y + step.y};
     }
   }

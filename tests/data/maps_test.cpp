@@ -19,6 +19,9 @@ namespace {
 const MapConfig& MapOf(int map_id) { return ConfigManager::Instance().mapconfigs.at(map_id); }
 int TanksIn(const MapConfig& map) { return static_cast<int>(TanksOf(map, false).size()); }
 int TurretsIn(const MapConfig& map) { return static_cast<int>(TurretsOf(map, false).size()); }
+int JumpersIn(const MapConfig& map) {
+  return static_cast<int>(std::ranges::count(TanksOf(map, false), "JumpLightTank"));
+}
 bool InBaseColumns(Cell cell) {
   return cell.column >= kRedoubtLow.column && cell.column <= kRedoubtHigh.column;
 }
@@ -219,7 +222,10 @@ TEST_F(ShippedMaps, ALevelZeroTankCanClearEach) {
     RULE(reach.ReachesTopEdge(), "map " << layout.id() << ": no way to the top edge");
     RULE(Reach(layout, tank + Vec2{0, grid::kCellSize.y}, block).ReachesTopEdge(),
          "map " << layout.id() << ": no main lane, three rows high, leads to the top edge");
-    for (const Ground target : {Ground::Spawn, Ground::Free}) {
+    // A jumping tank breaks the block that it lands on, and may stay lodged in the hole for good.
+    std::vector<Ground> targets{Ground::Spawn, Ground::Free};
+    if (Most(layout, JumpersIn) > 0) targets.insert(targets.end(), {Ground::Stone, Ground::Iron});
+    for (const Ground target : targets) {
       for (const Cell cell : layout.All(target)) {
         RULE(reach.CanShootAt(cell), layout.Where(cell) << "no line of fire");
       }
