@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/schema.h"
+#include "engine/draw/camera.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 
@@ -35,14 +36,15 @@ COMPONENT(ShakeCamera) { FIELDS(shakeLevel, setShakeTime, shakeFps, shakeDelta);
 
 void ShakeCamera::OnEnable() {
   isshakeCamera = true;
-  lastPos = object().position();
+  selfCamera = &Require<Camera>();
+  lastPos = selfCamera->object().position();
   fps = shakeFps;
   shakeTime = setShakeTime;
   frameTime = kShakeHeadStart;
 }
 
 void ShakeCamera::OnDisable() {
-  object().SetPosition(lastPos);
+  selfCamera->object().SetPosition(lastPos);
   isshakeCamera = false;
 }
 
@@ -55,7 +57,8 @@ void ShakeCamera::OnFrame() {
   frameTime += Time::Delta();
   if (frameTime <= 1 / fps) return;
   frameTime = 0;
-  object().SetPosition(lastPos + Vec3(shakeDelta * (shakeLevel * Random::Value() - 1), 0));
+  selfCamera->object().SetPosition(lastPos +
+                                   Vec3(shakeDelta * (shakeLevel * Random::Value() - 1), 0));
 }
 
 }  // namespace redoubt

@@ -4,6 +4,8 @@
 
 namespace redoubt {
 
+class Camera;
+
 // Follows the player's tank, loosely and within bounds.
 class MainCamera final : public Component {
  public:
@@ -35,6 +37,7 @@ class ShakeCamera final : public Component {
   float fps = 0;
   float shakeTime = 0;  // Left to go.
   float frameTime = 0;  // Since the last jump.
+  Ref<Camera> selfCamera;
   Vec3 lastPos;
 };
 

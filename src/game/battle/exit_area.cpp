@@ -6,6 +6,7 @@
 #include "engine/content/schema.h"
 #include "game/battle/block.h"
 #include "game/battle/director.h"
+#include "game/data/player_data.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/tags.h"
 #include "game/player/pickups/ability_parent.h"
@@ -13,6 +14,10 @@
 namespace redoubt {
 
 COMPONENT(EnterNextBarrier) { FIELDS(mObstacleBG, mMap, mPlayerBG); }
+
+// The allies fight on after a loss, and may open the exit over the tank. It counts once it is
+// revived.
+void EnterNextBarrier::OnStep() { Require<Trigger>().SetEnabled(PlayerData::Instance().canOper); }
 
 void EnterNextBarrier::OnEnter(Trigger& other) {
   if (other.tag() == Tag::Player) CreateMap::instance->Win();

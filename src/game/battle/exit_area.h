@@ -15,6 +15,7 @@ class EnterNextBarrier final : public Component {
   void MyDestroy();
 
  private:
+  void OnStep() override;
   void OnEnter(Trigger& other) override;
 };
 

@@ -10,10 +10,10 @@
 namespace redoubt {
 namespace {
 
-// By kind, from 1.
-constexpr std::array kSpecialTanks{
-    "ReAttackHeavyTank",  "JumpLightTank",       "ThreeNormalTank", "daodanMiddleTank",
-    "ProtectorHeavyTank", "ProtectorHeavyTank2", "CiBallHeavyTank", "JiguangHeavyTank"};
+// The special tanks by kind, from 1.
+constexpr std::array tanksname{"ReAttackHeavyTank", "JumpLightTank",      "ThreeNormalTank",
+                               "daodanMiddleTank",  "ProtectorHeavyTank", "ProtectorHeavyTank2",
+                               "CiBallHeavyTank",   "JiguangHeavyTank"};
 
 // No stage can place more of anything than it has cells.
 constexpr int kMostOfAKind = MapConfig::kColumns * MapConfig::kRows;
@@ -60,10 +60,10 @@ std::vector<std::string> TanksOf(const MapConfig& config, bool eased) {
                             {"GreenHeavyTank", config.hardTankNum}};
   const size_t classes = squads.size();
   for (const auto& [kind, count] : config.teshuTanks) {
-    if (kind > std::ssize(kSpecialTanks)) {
+    if (kind > std::ssize(tanksname)) {
       Log::Error("There is no special tank of kind ", kind);
     } else if (kind >= 1) {
-      squads.emplace_back(kSpecialTanks[kind - 1], count);
+      squads.emplace_back(tanksname[kind - 1], count);
     }
   }
   if (eased) {

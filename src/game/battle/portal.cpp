@@ -3,6 +3,7 @@
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
+#include "game/battle/hazards/mine_lists.h"
 #include "game/battle/mover.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
@@ -31,6 +32,7 @@ void DoorTranslate::OnEnter(Trigger& other) {
   if (tank->tag() == Tag::Player) PlaySound("主角传送门瞬间传送音效");
   SpawnPooled("UI/Blasts/Translate", {}, &tank->object());
   tank->PlaceAt(targetPos);
+  if (auto* mines = tank->Get<MineLists>()) mines->LandAmongMines();
   tank->lastTransTime = Time::Real();
 }
 

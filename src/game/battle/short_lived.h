@@ -4,18 +4,16 @@
 
 namespace redoubt {
 
-// A pooled picture that returns to its pool when its time is up.
+// A pooled object that returns to its pool when its time is up.
 class ShortLived : public Component {
  public:
   float mPlayTime = 0;
   float mPlayPro = 1;  // The lifetime.
 
-  void MyDestory();
+  virtual void MyDestory();
 
  protected:
   void OnDisable() override { mPlayTime = 0; }
-
- private:
   void OnFrame() override;
 };
 

@@ -10,9 +10,9 @@
 namespace redoubt {
 namespace {
 
-constexpr int kFirstWaveSize = 5;
+constexpr size_t maxNum = 5;  // Orders that go out at once.
 constexpr float kPauseAfterFirstWave = 4;
-constexpr float kGapSeconds = 2;
+constexpr float gapSeconds = 2;       // Between the later ones.
 constexpr float kArrivalSeconds = 1;  // From an order to its tank.
 constexpr Vec2 kBossCell{5, 23};
 
@@ -22,26 +22,26 @@ Routine CreateMap::AddDefaultEx(float time, const MapConfig& config, const MapCo
   co_await Seconds(time);
   Log::Info("mAmysBG.childCount = ", mAmysBG->children().size());
 
-  std::vector<int> spawn_cells = buildconfig.armyBorns;
+  std::vector<int> armyBorns = buildconfig.armyBorns;
   std::vector<std::string> tanks = TanksOf(config, PlayerData::Instance().IsEased());
-  if (tanks.size() > spawn_cells.size()) tanks.resize(spawn_cells.size());
+  if (tanks.size() > armyBorns.size()) tanks.resize(armyBorns.size());
   const size_t orders = tanks.size() + (config.bossId > 0 ? 1 : 0);
 
-  for (size_t order = 0; order < orders; ++order) {
-    if (order == kFirstWaveSize) {
+  for (size_t gennum = 0; gennum < orders; ++gennum) {
+    if (gennum == maxNum) {
       Start(HideLoading());
       co_await Seconds(kPauseAfterFirstWave);
-    } else if (order > kFirstWaveSize) {
-      co_await Seconds(kGapSeconds);
+    } else if (gennum > maxNum) {
+      co_await Seconds(gapSeconds);
     }
-    if (order < tanks.size()) {
-      const Vec2 cell = grid::CellOf(TakeAtRandom(spawn_cells));
-      Start(CreateAmyTanksEx(tanks[order], cell, kArrivalSeconds));
+    if (gennum < tanks.size()) {
+      const Vec2 cell = grid::CellOf(TakeAtRandom(armyBorns));
+      Start(CreateAmyTanksEx(tanks[gennum], cell, kArrivalSeconds));
     } else {
       Start(CreateBossEx(Concat("Boss", config.bossId), kBossCell, kArrivalSeconds));
     }
   }
-  if (orders <= kFirstWaveSize) Start(HideLoading());
+  if (orders <= maxNum) Start(HideLoading());
   bAllInit = true;
 }
 

@@ -48,7 +48,7 @@ void RoamingTank::Roam() {
 }
 
 void RoamingTank::StopAtMines() {
-  if (BlockedByMine(proposed(), size())) Revert();
+  if (BlockedByMine(box())) Revert();
 }
 
 void RoamingTank::SetPos() {

@@ -5,6 +5,7 @@
 #include "engine/system/time.h"
 #include "game/battle/base.h"
 #include "game/data/data_tool.h"
+#include "game/ui/battle/revive_screen.h"
 
 namespace redoubt {
 namespace {
@@ -128,7 +129,8 @@ TEST_F(BattleFlowTest, TheTankIsRevivedOnceAndThenTheBaseFallsForGood) {
   // Turns to the base and shoots it down through its wall.
   GrabControls(game);
   Steer(game, DirCode::Right);
-  ASSERT_TRUE(game.RunUntil([] { return Driver::IsShown("LosePanel") || Driver::IsShown("LoseChestPanel"); }));
+  ASSERT_TRUE(game.RunUntil(
+      [] { return Driver::IsShown("LosePanel") || Driver::IsShown("LoseChestPanel"); }));
   LetGo(game);
   EXPECT_TRUE(director.mPlayerBase->Require<BaseData>().mIsDead);
   EXPECT_FALSE(director.mBtnPause->active());
@@ -212,6 +214,21 @@ TEST(ReplayTest, TheSameSeedAndFingersGiveTheSameBattle) {
   const std::string first = Replay(5);
   EXPECT_TRUE(Replay(5) == first);
   EXPECT_TRUE(Replay(6) != first);
+}
+
+TEST_F(BattleFlowTest, AnExitThatOpensOverALostBattleWinsOnlyAfterTheRevival) {
+  CreateMap& director = StartBattle(game);
+  PlaceTurret("Battery", {0, 12});
+  game.Frame();
+  PlacePlayer({6, 25});
+  director.mPlayerBase->Require<BaseData>().mHp = 0;
+  game.Run(0.2);
+  KillEnemies();
+  ASSERT_TRUE(Opens(director.mRebornGo));
+  EXPECT_TRUE(director.mEnterBG->active());
+  EXPECT_FALSE(director.isWin);
+  director.mEndBG->Require<EndScene>().Reborn();
+  EXPECT_TRUE(Opens(director.mWinloseGo));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/system/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "game/battle/hazards/mine.h"
 #include "game/data/player_data.h"
+#include "game/player/input/component_extensions.h"
+#include "game/player/input/joystick.h"
 #include "game/player/tank/player_tank.h"
 #include "game/player/tank/player_tank_data.h"
-#include "engine/widgets/text.h"
 #include "playtest/staging.h"
 #include "support/game_test.h"
+#include "support/probe.h"
 
 namespace redoubt {
 namespace {
@@ -137,9 +142,14 @@ INSTANTIATE_TEST_SUITE_P(BothSchemes, Keyboard, testing::Bool());
 TEST_P(Keyboard, TheNewestHeldKeySteers) {
   Start(GetParam());
   using enum Key;
-  for (const auto& [key, dir] :
-       {std::pair(W, MoveDir::Up), {A, MoveDir::Left}, {S, MoveDir::Down}, {D, MoveDir::Right},
-        {Up, MoveDir::Up}, {Left, MoveDir::Left}, {Down, MoveDir::Down}, {Right, MoveDir::Right}}) {
+  for (const auto& [key, dir] : {std::pair(W, MoveDir::Up),
+                                 {A, MoveDir::Left},
+                                 {S, MoveDir::Down},
+                                 {D, MoveDir::Right},
+                                 {Up, MoveDir::Up},
+                                 {Left, MoveDir::Left},
+                                 {Down, MoveDir::Down},
+                                 {Right, MoveDir::Right}}) {
     game.KeyDown(key);
     EXPECT_EQ(Steering(), dir);
   }
@@ -170,6 +180,29 @@ TEST_P(Keyboard, SpaceRepeatsELaysAMineAndPPausesAndResumes) {
   game.Run(1);
   EXPECT_FALSE(Driver::IsShown("PausePanel"));
   EXPECT_EQ(ShotsFired(), 3);
+}
+
+TEST_F(Controls, TheOtherWaysToPlaySteerAndFireToo) {
+  Start(true);
+  JoysticControll& controls = *Director().joystic;
+  controls.SetEnabled(false);
+  controls.DurMoveInput({-30, 29});
+  EXPECT_EQ(Steering(), MoveDir::Left);
+  controls.DurMoveInput({0, 40});
+  EXPECT_EQ(Steering(), MoveDir::Stop);
+
+  Probe::Make("Mouse", {5000, 0}).onFrame = [&] { controls.MouseTouchUpdate(); };
+  Put(kOnTheLeft);
+  EXPECT_EQ(Drag(kOnTheLeft, {70, 0}), MoveDir::Right);
+  EXPECT_EQ(Drag(kOnTheLeft, {50, 0}), MoveDir::Stop) << "this stick stops in its dead zone";
+
+  Put(kOnTheRight, 1);
+  controls.OnFireTouchStart(Input::Touches().back());
+  game.Run(0.3);
+  EXPECT_EQ(ShotsFired(), 1);
+  const Object* button = ComponentExtensions::rectTransform(controls.fireButton->Require<Button>());
+  ASSERT_NE(button, nullptr);
+  EXPECT_LT(Distance(Driver::PointOf(*button), kOnTheRight), 1);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(PlayerDamage, NothingHurtsAfterTheWin) {
   ASSERT_TRUE(WinStage(game));
   Shoot();
   PlayerRecord().OnBeAttacked(10);
-  PlayerRecord().mHp = 0;  // As a drum's blast does.
+  PlayerRecord().mHp = 0;  // As if it had been hit in the very step of the win.
   game.Run(2);
   EXPECT_FALSE(PlayerRecord().mIsDead);
   EXPECT_EQ(Preferences::GetInt("saveSuperTank"), 2);

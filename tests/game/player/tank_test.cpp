@@ -129,5 +129,17 @@ TEST_F(PlayerTank, TreadsRollOnlyWhileItMoves) {
   EXPECT_FALSE(changes_frame());
 }
 
+TEST_F(PlayerTank, DrivesOutFromUnderABossThatArrivesOnItButNotBackIn) {
+  StartBattle(game);
+  PlayerData::Instance().bPause = true;
+  PlacePlayer({6, 12});
+  const Box boss = PlaceBoss(1, {6, 12.5F}).Require<Mover>().box();
+  Drive(game, MoveDir::Down, 0.5);
+  EXPECT_FALSE(boss.Overlaps(PlayerMover().box()));
+  Drive(game, MoveDir::Up, 0.5);
+  EXPECT_FALSE(boss.Overlaps(PlayerMover().box()));
+  EXPECT_LT(TankPoint().y, boss.centre.y);
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -1,10 +1,10 @@
 
-#include "game/enemies/turrets/turret_data.h"
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "game/battle/block.h"
 #include "game/battle/hazards/drum.h"
 #include "game/enemies/enemy_tank_data.h"
+#include "game/enemies/turrets/turret_data.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/tags.h"
 #include "game/player/allies/ally_data.h"
@@ -34,7 +34,7 @@ COMPONENT(DrumAttData) {}
 void DrumAttData::Boom() {
   for (const Object* tank : Present(mPlayerTanks)) {
     if (auto* player = tank->Get<MainTankAData>()) {
-      if (!player->IsWudi() && !player->IsStageWon()) player->mHp = 0;
+      if (!player->IsUntouchable()) player->mHp = 0;
     } else {
       tank->Require<FriendlyData>().mHp = 0;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/battle/box.h"
 #include "game/framework/directions.h"
 
 namespace redoubt {
@@ -33,7 +34,7 @@ class Mine final : public Component {
   void JudgePlayerEnter();
   void TankEnterBomb();
 
-  Rect Box() const { return Rect::Around(object().position().xy(), {mWidth, mHeight}); }
+  Box box() const { return {object().position().xy(), {mWidth, mHeight}}; }
 
  private:
   void OnFrame() override;

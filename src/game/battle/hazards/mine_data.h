@@ -2,26 +2,22 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "game/battle/short_lived.h"
 #include "game/framework/directions.h"
 
 namespace redoubt {
 
 // The damage record of a piece of a mine's explosion: its blast or a length of flame.
-class MineData final : public Component {
+class MineData final : public ShortLived {
  public:
-  float mPlayTime = 0;
   DirCode mDir = DirCode::Down;  // The arm that it belongs to.
-  float mPlayPro = 1;            // The lifetime.
   float mDamage = 0;
   std::vector<Ref<Object>> mTank;  // The enemy tanks inside.
 
   // Puts out the tanks that burn in it, and returns to the pool.
-  void MyDestory();
+  void MyDestory() override;
 
  private:
-  void OnFrame() override;
-  void OnDisable() override;
   void OnEnter(Trigger& other) override;
   void OnExit(Trigger& other) override;
 };

@@ -16,16 +16,22 @@ void MineLists::AddMine(Mine& mine) {
 
 void MineLists::RemoveMine(Mine& mine) { std::erase(mMine, &mine); }
 
-bool MineLists::BlockedByMine(Vec2 centre, Vec2 size) {
-  const Rect tank = Rect::Around(centre, size);
-  const auto gone = [](const Mine* mine) { return !mine || !mine->object().active() || mine->mIsBomb; };
-  const auto touches = [&](const Mine* mine) { return mine->Box().Overlaps(tank); };
+bool MineLists::BlockedByMine(const Box& tank) {
+  const auto gone = [](const Mine* mine) {
+    return !mine || !mine->object().active() || mine->mIsBomb;
+  };
+  const auto touches = [&](const Mine* mine) { return mine->box().Overlaps(tank); };
 
   std::erase_if(mMine, gone);
   std::erase_if(mOutMine, gone);
   std::ranges::remove_copy_if(mMine, std::back_inserter(mOutMine), touches);
   std::erase_if(mMine, [&](const Mine* mine) { return !touches(mine); });
   return std::ranges::any_of(mOutMine, touches);
+}
+
+void MineLists::LandAmongMines() {
+  mMine.insert(mMine.end(), mOutMine.begin(), mOutMine.end());
+  mOutMine.clear();
 }
 
 }  // namespace redoubt

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/battle/box.h"
 
 namespace redoubt {
 
@@ -20,7 +20,9 @@ class MineLists {
   const std::vector<Ref<Mine>>& ReturnMine() const { return mMine; }
 
   // Brings both lists up to date for the tank's proposed box; true when a mine is in its way.
-  bool BlockedByMine(Vec2 centre, Vec2 size);
+  bool BlockedByMine(const Box& tank);
+  // For a tank that has been put down somewhere else: it may drive off whatever it has landed on.
+  void LandAmongMines();
 };
 
 }  // namespace redoubt

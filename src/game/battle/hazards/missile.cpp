@@ -1,12 +1,12 @@
 #include "game/battle/hazards/missile.h"
 
-
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
 #include "game/battle/effects/blasts.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/framework/audio_manager.h"
 #include "game/player/allies/ally_data.h"
 #include "game/player/tank/player_tank_data.h"
@@ -17,7 +17,7 @@ namespace {
 
 void HurtPlayer(const Trigger& impact) {
   MainTankAData& player = *PlayerData::Instance().tankScript;
-  if (player.IsWudi()) return;
+  if (player.IsUntouchable()) return;
   const float distance = impact.DistanceTo(player.Require<Trigger>());
   if (distance >= 0) return;
   player.OnBeAttacked(1);
@@ -30,7 +30,7 @@ void HurtAllies(const Trigger& impact) {
     if (impact.DistanceTo(mover->Require<Trigger>()) >= 0) continue;
     auto& ally = mover->Require<FriendlyData>();
     ally.mHp -= 1;
-    if (ally.mHp > 0) PlaySound("命中敌人没打死的时候");
+    if (ally.mHp > 0) PlaySound(combat_sounds::kSurvivedHit);
   }
 }
 

@@ -120,7 +120,7 @@ void Stabball::NoteContact() {
 
 void Stabball::Face(DirCode dir) {
   mDir = dir;
-  Show(IsVertical(dir) ? mFront : mSide);
+  IsVertical(dir) ? SetFront() : SetSide();
   const bool forward = dir == DirCode::Down || dir == DirCode::Right;
   mNow->Require<AnimationPlayer>().Play(forward ? "Forward" : "Backward");
 }

@@ -1,6 +1,5 @@
 #include "game/player/pickups/coin.h"
 
-
 #include "engine/content/schema.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/system/time.h"
@@ -24,7 +23,10 @@ COMPONENT(CoinMove) {
   FIELDS(mAddMoney);
 }
 
-COMPONENT(CoinDisappear) { FIELDS(mPlayPro, mSprite); }
+COMPONENT(CoinDisappear) {
+  INHERITS(ShortLived);
+  FIELDS(mSprite);
+}
 
 void CoinMove::OnFrame() {
   Move();
@@ -51,17 +53,13 @@ void CoinMove::CoinDrop() {
 
 void CoinMove::MyDestory() { ReturnToPool(object()); }
 
-void CoinDisappear::OnEnable() {
-  mPlayTime = 0;
-  mSprite->Require<SpriteView>().color = kWhite;
-}
+void CoinDisappear::OnEnable() { mSprite->Require<SpriteView>().color = kWhite; }
 
 void CoinDisappear::OnFrame() {
-  mPlayTime += Time::Delta();
+  ShortLived::OnFrame();
   mPosY += kRiseSpeed * Time::Delta();
   mSprite->Require<SpriteView>().color = kWhite.Faded(1 - kFadePerSecond * mPlayTime);
   object().SetPosition({object().position().x, mPosY});
-  if (mPlayPro <= mPlayTime) ReturnToPool(object());
 }
 
 }  // namespace redoubt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/short_lived.h"
 #include "game/player/pickups/ability_parent.h"
 
 namespace redoubt {
@@ -18,12 +19,12 @@ class CoinMove final : public AbilityParent {
 };
 
 // A collected coin, which flies up and fades.
-class CoinDisappear final : public Component {
+class CoinDisappear final : public ShortLived {
  public:
-  float mPlayTime = 0;
   float mPosY = 0;
-  float mPlayPro = 0.4F;  // The lifetime.
   Ref<Object> mSprite;
+
+  CoinDisappear() { mPlayPro = 0.4F; }
 
  private:
   void OnEnable() override;

@@ -31,7 +31,8 @@ COMPONENT(MineAbility) {
 
 void MineAbility::OnFrame() {
   Move();
-  if (IsTaken()) GetAbility();
+  // After the win the tank's abilities are saved and cleared; an item would save over them.
+  if (IsTaken() && !(maintank && maintank->IsStageWon())) GetAbility();
 }
 
 void MineAbility::GetAbility() {

@@ -1,6 +1,5 @@
 #include "game/player/pickups/simple_pickups.h"
 
-
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "game/framework/object_manager.h"
@@ -46,11 +45,6 @@ void SimplePickup::GetAbility() {
   ReturnToPool(object());  // One that came from no pool is destroyed.
 }
 
-void TimedPickup::OnFrame() {
-  Move();
-  if (IsTaken()) GetAbility();
-}
-
 void TimedPickup::GetAbility() {
   if (mCanTimeSpeed) return;
   mCanTimeSpeed = true;
@@ -70,7 +64,8 @@ void BarrageAbility::OnDisable() {
 
 void BarrageAbility::OnExit(Trigger& other) {
   TimedPickup::OnExit(other);
-  if (other.tag() == Tag::Player) other.Require<PlayerMoveAndFire>().mBarrageTime = kBarrageHeadStart;
+  if (other.tag() == Tag::Player)
+    other.Require<PlayerMoveAndFire>().mBarrageTime = kBarrageHeadStart;
 }
 
 }  // namespace redoubt

@@ -7,9 +7,9 @@ namespace redoubt {
 // A pick-up whose collection only makes a sound.
 class SimplePickup : public AbilityParent {
  public:
-  void GetAbility();
+  virtual void GetAbility();
 
- protected:
+ private:
   void OnFrame() override;
 };
 
@@ -21,10 +21,9 @@ class TimedPickup : public SimplePickup {
   bool mCanTimeSpeed = false;  // Collected.
   float mSpeedTime = 0;        // Seconds since then.
 
-  void GetAbility();
+  void GetAbility() override;
 
- protected:
-  void OnFrame() override;
+ private:
   void OnEnable() override;
 };
 

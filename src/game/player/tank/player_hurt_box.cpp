@@ -18,10 +18,8 @@ constexpr int kMineDamage = 2;
 
 COMPONENT(PlayerBeAtt) { FIELDS(script); }
 
-bool PlayerBeAtt::IsUntouchable() const { return script->IsWudi() || script->IsStageWon(); }
-
 void PlayerBeAtt::OnEnter(Trigger& other) {
-  if (IsUntouchable()) return;
+  if (script->IsUntouchable()) return;
   switch (other.tag()) {
     case Tag::AmyBullet:
     case Tag::DanMuBullet:
@@ -53,7 +51,7 @@ void PlayerBeAtt::TakeShot(const Trigger& shot) {
 }
 
 void PlayerBeAtt::OnFrame() {
-  if (IsUntouchable()) return;
+  if (script->IsUntouchable()) return;
   for (const float damage : TickStorms()) script->OnBeAttacked(static_cast<int>(damage));
 }
 

@@ -18,7 +18,6 @@ class PlayerBeAtt final : public Component, public StormExposure {
   void OnEnter(Trigger& other) override;
   void OnExit(Trigger& other) override { LeaveStorm(other); }
   void TakeShot(const Trigger& shot);
-  bool IsUntouchable() const;
 };
 
 }  // namespace redoubt

@@ -91,11 +91,11 @@ class PlayerMoveAndFire final : public TankMover, public MineLists {
 
   void Drive();
   void KeepInsideField();
+  bool IsEscapingBoss(const Mover& other) const;
 
   void ShowDriving(DirCode dir);
   void ShowFiring();
   void ShowSprite(Object& sprite, DirCode facing);
-
 
   void AdvanceFireSequence();
   void FlashMuzzle(DirCode facing);

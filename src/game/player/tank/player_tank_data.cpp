@@ -6,6 +6,7 @@
 #include "engine/system/time.h"
 #include "game/battle/director.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/framework/audio_manager.h"
 #include "game/player/input/joystick.h"
 #include "game/player/tank/player_tank.h"
@@ -82,7 +83,7 @@ void MainTankAData::OnBeAttacked(int damage) {
     mHp -= static_cast<float>(damage);
     return;
   }
-  PlaySound("命中敌人没打死的时候");
+  PlaySound(combat_sounds::kSurvivedHit);
   SetShape(tankShape == TankShape::Level2 ? TankShape::Level1 : TankShape::Level0);
   StartWudi(kHitWudiSeconds);
 }
@@ -140,7 +141,8 @@ void MainTankAData::SetDiLeiCount(int count) {
 void MainTankAData::SetEnhance(ObstacleType kind, float seconds) {
   bEnhanceWall = kind;
   iEnhanceWallLeftTime = seconds;
-  if (createMap) createMap->EnhancedBase(kind > kNoWallUpgrade ? kind : ObstacleType::BaseWall, true);
+  if (createMap)
+    createMap->EnhancedBase(kind > kNoWallUpgrade ? kind : ObstacleType::BaseWall, true);
 }
 
 void MainTankAData::SetTimePaused(bool paused, float seconds) {

@@ -48,7 +48,8 @@ class MainTankAData final : public Component {
 
   bool IsWudi() const { return wudi || bProtectorZhao; }
   bool IsStageWon() const;
-  // A hit costs a level, or hit points at level 0. The caller tests IsWudi.
+  bool IsUntouchable() const { return IsWudi() || IsStageWon(); }
+  // A hit costs a level, or hit points at level 0. A shield is for the caller to respect.
   void OnBeAttacked(int damage);
   void CancelWudi() { wudi = false; }
   void SetShape(TankShape level);

@@ -4,6 +4,7 @@
 #include "game/battle/director.h"
 #include "game/battle/effects/blasts.h"
 #include "game/data/player_data.h"
+#include "game/enemies/combat_sounds.h"
 #include "game/framework/audio_manager.h"
 #include "game/player/input/joystick.h"
 #include "game/player/tank/player_tank.h"
@@ -53,7 +54,7 @@ void MainTankAData::Wreck() {
   tank.mNowSprite->SetActive(false);
   tank.mDust->SetActive(false);
   mabiObject->SetActive(false);
-  PlaySound("敌人死亡声音更大的爆炸音效");
+  PlaySound(combat_sounds::kKill);
   SpawnBlast(Blast::Base, object());
 }
 
@@ -87,14 +88,11 @@ Routine MainTankAData::OnFail() {
   mEndBG->Require<EndScene>().mIsShow = true;
   co_await Seconds(kWreckSeconds);
 
-  auto& screen = mEndBG->Require<EndScene>();
-  if (IsStageWon()) {
-    screen.mIsShow = false;  // The exit opened under the tank in that second.
-  } else if (bShowAd > 0) {
+  if (bShowAd > 0) {
     Time::SetScale(0);
     --bShowAd;
     player.SaveAdCount();
-    screen.ReShow();
+    mEndBG->Require<EndScene>().ReShow();
   } else {
     createMap->GameOver();
   }

@@ -75,7 +75,7 @@ void PlayerMoveAndFire::JudgeDontMove(const FixedList& dontmovething,
                                       const std::vector<GrassData>& grass) {
   KeepInsideField();
   ForEachBlocking(dontmovething, [this](const FixedObstacle&) { Revert(); });
-  if (BlockedByMine(proposed(), size())) Revert();
+  if (BlockedByMine(box())) Revert();
   mIsInvisible = IsHidden(box(), grass);
 }
 
@@ -90,10 +90,19 @@ void PlayerMoveAndFire::KeepInsideField() {
 }
 
 void PlayerMoveAndFire::JudgeMove(const MoverList& movething) {
-  ForEachBlocking(movething, [&](Mover&) {
+  ForEachBlocking(movething, [&](const Mover& other) {
+    if (IsEscapingBoss(other)) return;
     Revert();
     JudgeMoveAgain(movething);
   });
+}
+
+// A boss can arrive on top of the tank, or a portal set the tank down under one. Unlike a tank, a
+// boss never works itself free, so it doesn't hold back a tank that is on its way out.
+bool PlayerMoveAndFire::IsEscapingBoss(const Mover& other) const {
+  const Box last{{mLastPosX, mLastPosY}, size()};
+  return other.tag() == Tag::Boss && last.Overlaps(other.box()) &&
+         Distance(proposed(), other.proposed()) > Distance(last.centre, other.proposed());
 }
 
 void PlayerMoveAndFire::SetPos() {

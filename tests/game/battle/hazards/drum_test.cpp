@@ -1,9 +1,9 @@
 
+#include "game/battle/hazards/drum.h"
 #include "game/battle/block.h"
 #include "game/battle/collision_world.h"
-#include "game/battle/hazards/drum.h"
-#include "game/enemies/turrets/turret_data.h"
 #include "game/data/player_data.h"
+#include "game/enemies/turrets/turret_data.h"
 #include "support/field_test.h"
 
 namespace redoubt {
@@ -13,7 +13,8 @@ using DrumTest = FieldTest;
 
 TEST_F(DrumTest, ARowGoesOffAsAChainOneAfterAnother) {
   StartBattle(game);
-  for (const float column : {4.0F, 5.0F, 6.0F, 7.0F, 10.0F}) Director().CreateDrum("Drum1", {column, 12});
+  for (const float column : {4.0F, 5.0F, 6.0F, 7.0F, 10.0F})
+    Director().CreateDrum("Drum1", {column, 12});
   const size_t fixed = MyCollider2DClass::Instance().mDontMoveThings.size();
   Shoot({4, 9}, DirCode::Up);
   ASSERT_TRUE(game.RunUntil([] { return Count("Drum1") < 5; }, 1));
@@ -32,7 +33,8 @@ TEST_F(DrumTest, ItsBlastTakesEverythingInItsAreaButIron) {
   const std::vector victims{&PlaceBlock("Brick1", {5, 11}).object(),
                             &PlaceBlock("Stone1", {6, 11}, ObstacleType::Stone).object(),
                             &PlaceTarget({7.4F, 12.6F}, 9).object(),
-                            &Pin(PlaceAlly("Friendly1", {6, 13.5F})), &PlaceTurret("Battery", {5, 12})};
+                            &Pin(PlaceAlly("Friendly1", {6, 13.5F})),
+                            &PlaceTurret("Battery", {5, 12})};
   const std::vector spared{&PlaceBlock("Iron1", {7, 11}, ObstacleType::Iron).object(),
                            &PlaceBlock("Brick1", {6, 10}).object()};
   game.Frames(2);
@@ -64,6 +66,18 @@ TEST_F(DrumTest, ShieldsHoldAndAReusedDrumForgetsItsOldNeighbours) {
 
   blow_up({6, 12});
   EXPECT_TRUE(PlayerRecord().mIsDead);
+}
+
+TEST_F(DrumTest, ItsBlastSparesThePlayerOnceTheStageIsWon) {
+  StartBattle(game);
+  PlayerRecord().SetShape(TankShape::Level2);
+  PlacePlayer({4.8F, 12});
+  Director().CreateDrum("Drum1", {6, 12});
+  Shoot({6, 9}, DirCode::Up);
+  Director().Win();
+  game.Run(2);
+  EXPECT_EQ(Count("Drum1"), 0);
+  EXPECT_EQ(PlayerRecord().mHp, 3);
 }
 
 }  // namespace

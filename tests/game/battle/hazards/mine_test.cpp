@@ -155,5 +155,28 @@ TEST_F(MineTest, ABossStopsBurningWhenTheFlameExpires) {
   EXPECT_EQ(boss.Require<AmyBossData>().mHp, whole - mine.mBombDamage);
 }
 
+TEST_F(MineTest, DoesNotTrapATankThatAPortalSetsDownOnIt) {
+  StartBattle(game, DrawMap({" 1        1", "", "", "", "", "", "", ""}));
+  PlayerRecord().iWineCount = 1;
+  PlacePlayer({10.9F, 8.2F});
+  Director().CreatMine();
+  ASSERT_EQ(Count("Mine"), 1);
+  PlacePlayer({1, 10});
+  game.KeyDown(Key::Down);
+  const Vec2 far = grid::PointOf({10, 7}).xy();
+  ASSERT_TRUE(game.RunUntil([&] { return PlayerMover().proposed() == far; }, 1));
+  game.Run(0.3);
+  EXPECT_LT(PlayerMover().mPosY, far.y - 100);
+}
+
+TEST_F(MineTest, OneThatWatchesThePlayerGoesOffOnlyAtTheSecondVisit) {
+  StartBattle(game);
+  Mine& mine = Lay();
+  mine.JudgePlayerEnter();
+  EXPECT_FALSE(game.RunUntil([&] { return mine.mIsBomb; }, 4));
+  mine.JudgePlayerEnter();
+  EXPECT_TRUE(game.RunUntil([&] { return mine.mIsBomb; }, 1.1));
+}
+
 }  // namespace
 }  // namespace redoubt

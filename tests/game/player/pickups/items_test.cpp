@@ -1,10 +1,9 @@
 #include <functional>
 
+#include "game/battle/base.h"
 #include "game/battle/block.h"
-#include "game/player/pickups/item.h"
-#include "game/player/pickups/test_item.h"
 #include "game/data/player_data.h"
-#include "engine/content/resources.h"
+#include "game/player/pickups/item.h"
 #include "support/field_test.h"
 
 namespace redoubt {
@@ -90,20 +89,25 @@ TEST_F(ItemTest, NoneTakesAnythingAway) {
   EXPECT_EQ(PlayerRecord().bCanRelive, 2);
 }
 
-TEST_F(ItemTest, ThoseOfATestSceneDoNothingWithoutATank) {
+TEST_F(ItemTest, OneUnderTheTankAtTheWinLeavesWhatItCarriesOver) {
   StartBattle(game);
-  Object& tester = Object::Create("Tester");
-  tester.SetActive(false);
-  auto& placer = tester.Add<TestItem>();
-  placer.items = {Resources::LoadTemplate("Prefabs/Items/Item2")};
-  placer.positionNodes.fill(&tester);
-  tester.SetActive(true);
-  game.Run(2.1);
-  ASSERT_EQ(Count("Item2"), 4);
-  PlayerMover().PlaceAt(Driver::Get("Item2(Clone)").position());
-  game.Frames(3);
-  EXPECT_LT(Count("Item2"), 4);
-  EXPECT_EQ(PlayerRecord().tankShape, TankShape::Level0);
+  PlayerRecord().SetDiLeiCount(5);
+  PlacePlayer({6, 12});
+  PlaceItem(3, {6, 12});
+  Director().Win();
+  game.Run(1);
+  NextStage();
+  EXPECT_EQ(PlayerRecord().iWineCount, 5);
+}
+
+TEST_F(ItemTest, AFreezeAndAWallUpgradeEndWithTheirStage) {
+  StartBattle(game);
+  Take(0);
+  Take(11);
+  NextStage();
+  EXPECT_FALSE(PlayerData::Instance().bPause);
+  Director().mPlayerBase->Require<BaseData>().Reborn();
+  EXPECT_TRUE(WallsAre(ObstacleType::BaseWall));
 }
 
 }  // namespace
