@@ -81,7 +81,8 @@ void CreateMap::ResetBarrier(bool bNewStart) {
 
 void CreateMap::ShowBackdrop() {
   if (mBarrier.empty()) return;
-  const Blueprint* wanted = mBarrier[std::clamp<int>(mNowBarrier, 0, std::ssize(mBarrier) - 1)];
+  const Blueprint* wanted =
+      mBarrier[std::clamp<ptrdiff_t>(mNowBarrier, 0, std::ssize(mBarrier) - 1)];
   if (wanted != backdrop_template_) {
     if (backdrop_) backdrop_->Destroy();
     backdrop_ = &Instantiate(*wanted, backImage);

@@ -6,7 +6,7 @@ namespace redoubt {
 // Boss 2, the crab.
 class Amy2BossFire : public SwingingColumnBoss {
  public:
-  Amy2BossFire() : SwingingColumnBoss({}) {}
+  Amy2BossFire() : SwingingColumnBoss(StartingClocks{}) {}
 
   Routine SkillA() override { return SeekingBalls(*this); }
   Routine SkillB() override { return BombBalls(*this); }

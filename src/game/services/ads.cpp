@@ -28,9 +28,9 @@ void SetUnder(std::mutex& guard, std::atomic<bool>& flag, bool value) {
   flag = value;
 }
 
-// By value: the continuation may ask for another video, and so replace itself.
-void Run(Ads::Continuation continuation) {
-  if (continuation) continuation();
+// Runs a copy: the continuation may ask for another video, and so replace itself.
+void Run(const Ads::Continuation& continuation) {
+  if (continuation) Ads::Continuation{continuation}();
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ Routine Strike(Ref<Object> tank) {
 Routine Impact(Ref<Object> missile) {
   PlaySound("导弹爆炸");
   CreateMap::instance->ShakeCamera();
-  Object* fireball = SpawnBlast(Blast::Base, missile->position() + kFireballLift, missile->parent());
+  Object* fireball =
+      SpawnBlast(Blast::Base, missile->position() + kFireballLift, missile->parent());
   if (fireball != nullptr) fireball->SetScale(fireball->scale() * 2);
   if (Object* marker = missile->Require<DaodanBulletData>().yujin) ReturnToPool(*marker);
   co_await Seconds(1);
@@ -51,7 +52,7 @@ Routine Impact(Ref<Object> missile) {
 
 // The middles of all lanes but one. The lanes leave out the two columns farthest from the player.
 std::vector<float> DrawLanes(Vec2 player_cell) {
-  const int first_column = player_cell.x > grid::kColumns / 2 ? kColumnsPerLane : 0;
+  const int first_column = 2 * player_cell.x > grid::kColumns ? kColumnsPerLane : 0;
   const int spared = Random::Range(0, kLanes);
   std::vector<float> middles;
   for (int lane = 0; lane < kLanes; ++lane) {
@@ -63,7 +64,9 @@ std::vector<float> DrawLanes(Vec2 player_cell) {
 
 Routine SweepLanes(std::vector<float> middles, Ref<Object> layer) {
   std::vector<Ref<Object>> warnings;
-  for (const float x : middles) warnings.emplace_back(SpawnPooled("BossBullet/Warning6", {x, 0}, layer));
+  warnings.reserve(middles.size());
+  for (const float x : middles)
+    warnings.emplace_back(SpawnPooled("BossBullet/Warning6", {x, 0}, layer));
   co_await Seconds(kWarningSeconds);
   for (const float x : middles) SpawnPooled("BossBullet/Boss6DaoDan", {x, kLaneStartY}, layer);
   for (Object* warning : warnings) {

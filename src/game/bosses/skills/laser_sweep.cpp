@@ -15,7 +15,7 @@ Routine LaserSweep(BossFire& boss) {
   boss.mSkillCtime -= 8.3F;
   boss.ShowPose(BossFire::Pose::Skill);
   for (int i = 0; i < kBolts; ++i) {
-    const double radians = 2 * std::numbers::pi * (i - kBolts / 4) / kBolts;
+    const double radians = 2 * std::numbers::pi * (i - kBolts / 4.0) / kBolts;
     const Vec2 direction{static_cast<float>(std::cos(radians)),
                          static_cast<float>(std::sin(radians))};
     PlaySound("BOSS线条激光子弹瞬间音效");
