@@ -9,7 +9,7 @@
 #include "game/battle/hazards/lane_missile.h"
 #include "game/battle/hazards/mine.h"
 #include "game/battle/hazards/spiked_ball.h"
-#include "game/enemies/shots/thrown_shot.h"
+#include "game/battle/shots/shot.h"
 #include "game/framework/tags.h"
 #include "playtest/autopilot/eyes.h"
 #include "playtest/autopilot/rays.h"
@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kWarningSprites{
     "EnemyShots/warning", "Hazards/lane_warning", "Hazards/strike_marker"};
-constexpr Vec2 kBurstSize{140, 140};  // Of a thrown ball, which is harmless until it bursts.
+constexpr Vec2 kBurstSize{200, 200};  // Of a thrown ball, which is harmless until it bursts.
+constexpr Vec2 kFlameOvershoot{70, 70};
+constexpr float kLaneLength = 3400;
 constexpr Vec2 kStormSwerve{140, 140};
 
 bool Hurts(Tag tag) {
@@ -54,7 +56,7 @@ std::optional<Patch> HarmOf(const Object& object) {
   }
   const bool rolls = tag == Tag::Stabball && object.Require<Stabball>().mCanMove;
   if (Hurts(tag) || rolls || object.Get<Boss6DaoDan>()) return object.Require<Trigger>().Shape();
-  if (tag == Tag::None && object.Get<ThrownShot>()) return PatchOf({centre, kBurstSize});
+  if (tag == Tag::None && object.Get<Shot>()) return PatchOf({centre, kBurstSize});
   return std::nullopt;
 }
 
@@ -84,6 +86,12 @@ void Eyes::SeeHazardsOf(const Object& object, Sight& sight) {
     hazard.seconds = RoomToFly(sight, shell, NearestDirection(change.origin)) / speed;
   }
   sight.hazards.push_back(hazard);
+
+  // A lane's marker goes as its missile sets off, but a player remembers it.
+  if (object.Get<Boss6DaoDan>()) {
+    sight.hazards.push_back(
+        {.shape = {shape->origin, shape->across, {0, -kLaneLength}}, .warning = true});
+  }
 }
 
 void Eyes::SeeWarningsBelow(const Object& object, Sight& sight) {
@@ -106,7 +114,7 @@ void Eyes::SeeMines(Sight& sight) {
     if (!mine.bBoom) continue;
     for (const Vec2 size : {mine.boxX->size, mine.boxY->size, body.size}) {
       sight.hazards.push_back(
-          {.shape = PatchOf({body.centre, size + kBurstSize / 2}), .warning = mine.isActiveBoom});
+          {.shape = PatchOf({body.centre, size + kFlameOvershoot}), .warning = mine.isActiveBoom});
     }
   }
 }
