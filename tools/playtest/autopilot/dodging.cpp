@@ -39,10 +39,11 @@ Track TrackAlong(const Tank& tank, const Route& route) {
 // The hazards that will come near the tank, as they will lie at each moment.
 class Forecast {
  public:
-  explicit Forecast(const Sight& sight) : body_(sight.tank.hurtSize + kMargin) {
+  Forecast(const Sight& sight, bool heed_warnings) : body_(sight.tank.hurtSize + kMargin) {
     const float reach = sight.tank.speed * kForesight;
     const Rect near = Rect::Around(sight.tank.position(), body_ + Vec2{reach, reach} * 2);
     for (const Hazard& hazard : sight.hazards) {
+      if (hazard.warning && !heed_warnings) continue;
       for (size_t moment = hazard.warning ? kMomentsToCrossWarning : 0; moment < kMoments;
            ++moment) {
         const float time = sight.age + kMomentSeconds * static_cast<float>(moment + 1);
@@ -83,6 +84,13 @@ class Forecast {
   std::vector<Spot> spots_;
 };
 
+bool IsWarnedOf(const Sight& sight, Vec2 place) {
+  const Patch body = PatchOf({place, sight.tank.hurtSize + kMargin});
+  return std::ranges::any_of(sight.hazards, [&](const Hazard& hazard) {
+    return hazard.warning && hazard.shape.Overlaps(body);
+  });
+}
+
 float RoomToDodge(const Sight& sight, DirCode dir) {
   const Tank& tank = sight.tank;
   float room = RoomToDrive(sight, tank.box, dir, tank.range);
@@ -95,7 +103,10 @@ float RoomToDodge(const Sight& sight, DirCode dir) {
 std::optional<Steering> Dodge(const Sight& sight, const Route& route, Steering last) {
   const Tank& tank = sight.tank;
   if (tank.shielded || sight.hazards.empty()) return std::nullopt;
-  const Forecast forecast(sight);
+  // A route from inside a warning to a safe place knows the way out better than a sidestep.
+  const bool escaping =
+      !route.empty() && IsWarnedOf(sight, tank.position()) && !IsWarnedOf(sight, route.back());
+  const Forecast forecast(sight, !escaping);
 
   // A brick or a tank on the route will hold it up for longer than the forecast reaches.
   Route open_part;

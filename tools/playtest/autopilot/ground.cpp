@@ -21,7 +21,7 @@ constexpr Vec2 kPointBlank{330, 330};
 constexpr float kPointBlankExposure = 0.8F;
 constexpr Vec2 kDrumBlast{376, 286};
 constexpr float kDrumExposure = 0.7F;
-constexpr float kHazardExposure = 4;
+constexpr float kHazardExposure = 10;
 constexpr float kSlowHazard = 450;  // Faster ones have passed before the tank is there.
 
 }  // namespace
@@ -51,7 +51,7 @@ void RoadMap::MarkObstacles(const Sight& sight) {
 
 void RoadMap::MarkDangers(const Sight& sight) {
   if (sight.tank.shielded) return;
-  const Vec2 body = sight.tank.hurtSize + kClearance;
+  const Vec2 body = sight.tank.hurtSize + kClearance * 3;
   for (const Target& target : sight.targets) {
     if (target.kind == Target::Kind::Drum) {
       Expose({target.box.centre, kDrumBlast + body}, kDrumExposure);

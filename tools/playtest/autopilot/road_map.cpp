@@ -14,6 +14,7 @@ using lattice::PointOf;
 constexpr float kTurnCost = 0.05F;
 constexpr float kPortalCost = 0.6F;
 constexpr float kExposureInPassing = 0.12F;
+constexpr float kDearestPassing = 0.2F;  // Or it would rather stay in danger than drive out of it.
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void RoadMap::Search(const Sight& sight) {
   const Tank& tank = sight.tank;
   const auto enter = [&](int node, Way way, bool from_portal) {
     const Ground& ground = ground_[node];
-    way.cost += ground.delay + ground.exposure * kExposureInPassing;
+    way.cost += ground.delay + std::min(ground.exposure * kExposureInPassing, kDearestPassing);
     // A portal takes only a tank that comes in from outside.
     if (ground.portalExit != kNoNode && !from_portal) {
       way.cost += kPortalCost;
