@@ -57,6 +57,8 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
   std::vector<std::string>& analyticsLog() { return analytics_log_; }
   VideoStandIn& videos() { return videos_; }
 
+  // From now on the engine draws as it would in a window, and not only when it is asked to.
+  void DrawEveryFrame() { draws_every_frame_ = true; }
   // Returns when the background thread has made all the sprites that the last frame ordered.
   void WaitForSprites();
   // Saves the last frame that was drawn, or the video that covers it.
@@ -74,7 +76,7 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
   std::vector<InputEvent> PollInput() override;
   bool QuitRequested() const override { return false; }
   bool IsGameCovered() const override { return minimised_ || videos_.IsShowing(); }
-  bool WantsDrawing() const override { return false; }
+  bool WantsDrawing() const override { return draws_every_frame_ && !IsGameCovered(); }
   Vec2 WindowPixels() const override { return options_.window; }
 
   double RealTime() const override { return seconds_; }
@@ -97,6 +99,7 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
   uint32_t first_tick_;
   double seconds_ = 0;
   bool minimised_ = false;
+  bool draws_every_frame_ = false;
   std::vector<InputEvent> input_;
 
   DataFolder folder_;

@@ -168,7 +168,7 @@ std::unique_ptr<Platform> OpenSdlPlatform() {
     Log::Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     return nullptr;
   }
-  auto window = WindowDisplay::Open();
+  auto window = WindowDisplay::Open(data.PathOf("Sprites/Logo/icon.png"));
   if (!window) {
     Log::Error("can't open a window: ", SDL_GetError());
     return nullptr;

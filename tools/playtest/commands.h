@@ -5,6 +5,7 @@
 namespace redoubt {
 
 // The commands of playtest. Each returns whether all went well.
+bool RunBench(Arguments& arguments);
 bool RunShots(Arguments& arguments);
 bool RunStages(Arguments& arguments);
 bool RunMaps(Arguments& arguments);

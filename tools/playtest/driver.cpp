@@ -59,7 +59,8 @@ void Driver::Boot() {
                                     .seed = options_.seed,
                                     .window = options_.window,
                                     .locale = options_.locale,
-                                    .saves = saves_.get()};
+                                    .saves = saves_.get(),
+                                    .drawing = options_.drawing};
   if (local_time_ != 0) options.localTime = local_time_;
   platform_ = std::make_unique<HeadlessPlatform>(options);
   engine_ = std::make_unique<Engine>(*platform_, GameRules());
@@ -81,7 +82,8 @@ HeadlessPlatform& Driver::platform() { return *platform_; }
 
 void Driver::Frame(double seconds) {
   platform_->Advance(seconds);
-  engine_->Frame();
+  const auto frame = [this] { engine_->Frame(); };
+  runner_ ? runner_(frame) : frame();
 }
 
 void Driver::Frames(int count) {
@@ -157,6 +159,12 @@ int Driver::TimesPlayed(std::string_view clip) {
 }
 
 void Driver::Draw() { engine_->Draw(); }
+
+void Driver::ForgetRecords() {
+  for (auto* lines : {&log_, &platform_->playedSounds(), &platform_->analyticsLog()}) {
+    *lines = std::vector<std::string>();
+  }
+}
 
 bool Driver::SavePicture(const std::string& path) {
   Draw();

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/host/input_event.h"
 #include "engine/scene/component.h"
+#include "platform/worker.h"
 
 namespace redoubt {
 
@@ -26,7 +27,10 @@ class Driver {
     uint64_t seed = 1;
     Vec2 window{540, 960};
     std::string locale = "en_US";
+    Threading drawing = Threading::None;
   };
+  // Is given each frame to run, so that it can time it or look at its outcome.
+  using FrameRunner = std::function<void(const std::function<void()>& frame)>;
 
   Driver() : Driver(Options()) {}
   explicit Driver(Options options);
@@ -47,6 +51,10 @@ class Driver {
   void Run(double seconds);
   // Whether `done` came true within the time.
   bool RunUntil(const std::function<bool()>& done, double seconds = 10);
+  // Returns the runner that it replaces; at first there is none.
+  FrameRunner RunFramesWith(FrameRunner runner) {
+    return std::exchange(runner_, std::move(runner));
+  }
 
   // Points are in view units, from the middle of the window. These take effect in the next frame.
   void Press(Vec2 point, int finger = 0);
@@ -89,6 +97,8 @@ class Driver {
   const std::vector<std::string>& log() const { return log_; }
   const std::vector<std::string>& errors() const { return errors_; }
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+  // Frees the log and the platform's records of sounds and analytics.
+  void ForgetRecords();
 
  private:
   void Touch(InputEvent::Kind kind, Vec2 point, int finger);
@@ -97,6 +107,7 @@ class Driver {
   std::unique_ptr<MemorySaveStore> saves_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Engine> engine_;
+  FrameRunner runner_;
   std::vector<Vec2> fingers_;
   std::vector<std::string> log_;
   std::vector<std::string> errors_;

@@ -13,6 +13,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"bench", "[--only PART] [--maps A-B] [--seconds N] [--size WxH] [--cpu-time]",
+     redoubt::RunBench},
     {"shots", "DIR [--language N] [--size WxH] [--only TEXT]", redoubt::RunShots},
     {"stages",
      "[--mode normal|hard|arcade] [--maps A-B] [--seed N] [--gear none|full] [--invincible]",

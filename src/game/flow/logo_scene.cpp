@@ -1,5 +1,6 @@
 #include "game/flow/logo_scene.h"
 
+#include "engine/content/resources.h"
 #include "engine/content/schema.h"
 #include "game/data/data_tool.h"
 #include "game/data/player_data.h"
@@ -23,6 +24,8 @@ void LogoScene::OnFirstFrame() {
   const bool to_guide = DataTool::getInstance().GetGuildState() <= 0;
   MyLoadScene& loader = MyLoadScene::Instance();
   Start(to_guide ? loader.PreLoadGuildScene() : loader.PreLoadStartScene());
+  Resources::WarmUp("Prefabs");
+  Resources::WarmUp("Scenes");
   Start(PlayJingle());
   Start(Leave(to_guide));
 }

@@ -67,9 +67,10 @@ class Filter {
 
 }  // namespace
 
-Bitmap::Bitmap(PixelSize size)
+Bitmap::Bitmap(PixelSize size, bool opaque)
     : id_(++bitmaps_made),
       size_(size),
+      opaque_(opaque),
       pixels_(static_cast<size_t>(size.width) * (size.height + 1) + 1) {}
 
 std::optional<Bitmap> Bitmap::FromPng(const std::string& path) {
@@ -81,7 +82,8 @@ std::optional<Bitmap> Bitmap::FromPng(const std::string& path) {
   if (!image) return std::nullopt;
   Bitmap bitmap({image->w, image->h});
   for (int y = 0; y < image->h; ++y) {
-    const auto* from = static_cast<const uint32_t*>(image->pixels) + ptrdiff_t{y} * image->pitch / 4;
+    const auto* from =
+        static_cast<const uint32_t*>(image->pixels) + ptrdiff_t{y} * image->pitch / 4;
     std::transform(from, from + image->w, bitmap.row(y), Premultiplied);
   }
   return bitmap;
@@ -122,14 +124,11 @@ void Bitmap::TurnGrey() {
   }
 }
 
-uint32_t Straightened(uint32_t pixel) {
-  const uint32_t alpha = pixel >> 24;
-  if (alpha == 0 || alpha == 0xFF) return pixel;
-  const uint32_t gain = (0xFF << 16) / alpha;
-  const auto channel = [&](int shift) {
-    return std::min(((pixel >> shift & 0xFF) * gain + 0x8000) >> 16, 0xFFU) << shift;
+uint32_t PixelOf(Color color) {
+  const auto channel = [&color](float value, int shift) {
+    return static_cast<uint32_t>(std::lround(value * color.a * 255)) << shift;
   };
-  return alpha << 24 | channel(16) | channel(8) | channel(0);
+  return channel(1, 24) | channel(color.r, 16) | channel(color.g, 8) | channel(color.b, 0);
 }
 
 }  // namespace redoubt

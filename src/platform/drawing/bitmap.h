@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace redoubt {
 
 // Width and height in pixels.
@@ -19,7 +21,8 @@ struct PixelSize {
 // changed once it has been drawn, because painters keep copies under its id.
 class Bitmap {
  public:
-  explicit Bitmap(PixelSize size);
+  // `opaque` is a promise about the pixels that it will be given.
+  explicit Bitmap(PixelSize size, bool opaque = false);
 
   static std::optional<Bitmap> FromPng(const std::string& path);
 
@@ -39,11 +42,11 @@ class Bitmap {
  private:
   uint64_t id_;
   PixelSize size_;
-  bool opaque_ = false;
+  bool opaque_;
   std::vector<uint32_t> pixels_;
 };
 
-// A premultiplied pixel with its colours at full strength again.
-uint32_t Straightened(uint32_t pixel);
+// A colour as a bitmap holds it.
+uint32_t PixelOf(Color color);
 
 }  // namespace redoubt

@@ -47,21 +47,14 @@ std::vector<uint8_t> Grown(const InkMask& mask, float radius) {
   return grown;
 }
 
-uint32_t ToPixel(Color color) {
-  const auto channel = [&color](float value, int shift) {
-    return static_cast<uint32_t>(std::lround(value * color.a * kFull)) << shift;
-  };
-  return channel(1, 24) | channel(color.r, 16) | channel(color.g, 8) | channel(color.b, 0);
-}
-
 }  // namespace
 
 int OutlineMargin(float outline) { return static_cast<int>(std::ceil(outline)) + 1; }
 
 Bitmap PaintLetters(const InkMask& mask, Color color, float outline, Color outline_color) {
   const std::vector<uint8_t> grown = outline > 0 ? Grown(mask, outline) : mask.ink;
-  const uint32_t letter = ToPixel(color);
-  const uint32_t rim = ToPixel(outline_color);
+  const uint32_t letter = PixelOf(color);
+  const uint32_t rim = PixelOf(outline_color);
   Bitmap bitmap(mask.size);
   uint32_t* pixels = bitmap.row(0);
   for (size_t i = 0; i < grown.size(); ++i) {

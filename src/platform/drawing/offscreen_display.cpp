@@ -27,13 +27,10 @@ Vec2 OffscreenDisplay::Pixels() const {
 
 Painter& OffscreenDisplay::BeginFrame() {
   if (!surface_ || size_ != PixelSize{surface_->w, surface_->h}) {
-    painter_.reset();
-    renderer_.reset();
     surface_.reset(
         SDL_CreateRGBSurfaceWithFormat(0, size_.width, size_.height, 32, SDL_PIXELFORMAT_RGB888));
-    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    if (!renderer_) Fatal(SDL_GetError());
-    painter_.emplace(renderer_.get(), surface_.get());
+    if (!surface_) Fatal(SDL_GetError());
+    painter_.emplace(static_cast<uint32_t*>(surface_->pixels), size_);
   }
   return *painter_;
 }

@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/drawing/renderer_painter.h"
+#include "platform/drawing/software_painter.h"
 #include "platform/sdl_handle.h"
 
 namespace redoubt {
 
-// A picture in memory under SDL's software renderer. It is made when the first frame begins, and
-// needs no screen.
+// A picture in memory. It is made when the first frame begins, and needs no screen.
 class OffscreenDisplay : public Display {
  public:
   explicit OffscreenDisplay(Vec2 pixels) { Resize(pixels); }
@@ -25,12 +24,11 @@ class OffscreenDisplay : public Display {
 
   Vec2 Pixels() const override;
   Painter& BeginFrame() override;
-  void Present() override { SDL_RenderFlush(renderer_.get()); }
+  void Present() override {}
 
  private:
   PixelSize size_;
   SdlHandle<SDL_Surface, SDL_FreeSurface> surface_;
-  SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::optional<SoftwarePainter> painter_;
 };
 

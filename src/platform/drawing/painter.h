@@ -17,7 +17,7 @@ struct PixelBox {
 };
 
 // A piece of a bitmap, or a plain colour, on a parallelogram of window pixels (y down).
-struct Patch {
+struct PixelPatch {
   const Bitmap* bitmap = nullptr;  // None: filled with `tint`.
   PixelBox source{};
   Vec2 origin{};  // Where the piece's top left corner goes.
@@ -33,7 +33,7 @@ struct Patch {
   }
 };
 
-// Puts patches on an SDL renderer.
+// Puts patches on a display.
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -41,7 +41,7 @@ class Painter {
   // Begins a frame by filling all of it.
   virtual void Clear(Color color) = 0;
   virtual void SetClip(PixelBox clip) = 0;
-  virtual void Paint(const Patch& patch) = 0;
+  virtual void Paint(const PixelPatch& patch) = 0;
 };
 
 // What a canvas draws on: a window, or a picture in memory.

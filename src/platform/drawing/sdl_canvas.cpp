@@ -35,7 +35,7 @@ Color Clamped(Color color) {
 
 // Moves an upright patch's edges to whole pixels, so that it meets its neighbours without a seam.
 // Along a side that would vanish, it stays as it is.
-void SnapEdges(Patch& patch) {
+void SnapEdges(PixelPatch& patch) {
   if (!patch.IsUpright()) return;
   const auto snap = [](float& start, float& length) {
     if (std::abs(length) < 1 && Snapped(start + length) == Snapped(start)) return;
@@ -47,7 +47,7 @@ void SnapEdges(Patch& patch) {
 }
 
 // Gives an upright patch exactly this size, on whole pixels around the same middle.
-void SnapToSize(Patch& patch, Vec2 size) {
+void SnapToSize(PixelPatch& patch, Vec2 size) {
   const Vec2 middle = patch.origin + (patch.across + patch.down) / 2;
   const Vec2 corner = Snapped(middle - size / 2);
   patch.across.x = std::copysign(size.x, patch.across.x);
@@ -96,11 +96,11 @@ void SdlCanvas::SetClip(std::optional<Rect> clip) {
 
 void SdlCanvas::Draw(const Quad& quad) {
   const float scale = viewport_.pixelsPerUnit;
-  Patch patch{.origin = viewport_.ToPixels(quad.origin + quad.up),
-              .across = Vec2{quad.across.x, -quad.across.y} * scale,
-              .down = Vec2{-quad.up.x, quad.up.y} * scale,
-              .tint = Clamped(quad.tint),
-              .additive = quad.additive};
+  PixelPatch patch{.origin = viewport_.ToPixels(quad.origin + quad.up),
+                   .across = Vec2{quad.across.x, -quad.across.y} * scale,
+                   .down = Vec2{-quad.up.x, quad.up.y} * scale,
+                   .tint = Clamped(quad.tint),
+                   .additive = quad.additive};
   if (std::abs(patch.across.y) < kHair && std::abs(patch.down.x) < kHair) {
     patch.across.y = patch.down.x = 0;
   }
@@ -116,7 +116,7 @@ void SdlCanvas::Draw(const Quad& quad) {
   }
 }
 
-void SdlCanvas::DrawWhole(const Quad& quad, Patch patch) {
+void SdlCanvas::DrawWhole(const Quad& quad, PixelPatch patch) {
   const Vec2 size{Length(patch.across), Length(patch.down)};
   const Vec2 unscaled = quad.sprite->size * viewport_.pixelsPerUnit;
   const bool is_unscaled = Distance(size, unscaled) < 5 * kHair;
@@ -139,7 +139,7 @@ void SdlCanvas::DrawWhole(const Quad& quad, Patch patch) {
   painter_->Paint(patch);
 }
 
-void SdlCanvas::DrawPiece(const Quad& quad, Patch patch) {
+void SdlCanvas::DrawPiece(const Quad& quad, PixelPatch patch) {
   const Vec2 part = quad.source.size();
   if (part.x <= 0 || part.y <= 0) return;
   // The nine pieces of a sprite with borders all come from one bitmap, so that they match.
@@ -148,7 +148,8 @@ void SdlCanvas::DrawPiece(const Quad& quad, Patch patch) {
                          : ToVec(sprites_.NaturalSize(*quad.sprite));
   patch.bitmap = sprites_.Get(*quad.sprite, quad.frame, whole, quad.grey);
   if (!patch.bitmap) return;
-  const auto [left, right] = PixelRange(quad.source.min.x, quad.source.max.x, patch.bitmap->width());
+  const auto [left, right] =
+      PixelRange(quad.source.min.x, quad.source.max.x, patch.bitmap->width());
   const auto [top, bottom] =
       PixelRange(1 - quad.source.max.y, 1 - quad.source.min.y, patch.bitmap->height());
   patch.source = {left, top, right, bottom};
@@ -188,17 +189,19 @@ void SdlCanvas::EndFrame() {
   display_.Present();
 }
 
-float SdlCanvas::TextWidth(std::string_view text, FontFace face) { return fonts_.Width(text, face); }
+float SdlCanvas::TextWidth(std::string_view text, FontFace face) {
+  return fonts_.Width(text, face);
+}
 
 bool SdlCanvas::HasGlyph(char32_t character, FontFace face) {
   return fonts_.HasGlyph(character, face);
 }
 
-bool SdlCanvas::Shows(const Patch& patch) const {
+bool SdlCanvas::Shows(const PixelPatch& patch) const {
   const Rect bounds = patch.Bounds();
   const float area = std::abs(patch.across.x * patch.down.y - patch.across.y * patch.down.x);
-  return patch.tint.a >= kFaintest && area > kHair && std::isfinite(area) &&
-         clip_.size().x > 0 && clip_.size().y > 0 && bounds.Overlaps(clip_);
+  return patch.tint.a >= kFaintest && area > kHair && std::isfinite(area) && clip_.size().x > 0 &&
+         clip_.size().y > 0 && bounds.Overlaps(clip_);
 }
 
 }  // namespace redoubt

@@ -28,9 +28,9 @@ class SdlCanvas : public Canvas {
   bool HasGlyph(char32_t character, FontFace face) override;
 
  private:
-  bool Shows(const Patch& patch) const;
-  void DrawWhole(const Quad& quad, Patch patch);
-  void DrawPiece(const Quad& quad, Patch patch);
+  bool Shows(const PixelPatch& patch) const;
+  void DrawWhole(const Quad& quad, PixelPatch patch);
+  void DrawPiece(const Quad& quad, PixelPatch patch);
 
   Display& display_;
   Threading threading_;

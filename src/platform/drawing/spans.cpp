@@ -62,7 +62,7 @@ struct Neighbours {
   Pixels right;
 };
 
-inline Neighbours Gather(const uint32_t* pixels, Ints offsets) {
+inline Neighbours Gather(const uint32_t* pixels, const int32_t* offsets) {
   const auto pair = [pixels](int offset) { return Load<uint64_t>(pixels + offset); };
   const auto a = As<Pixels>(Pairs{pair(offsets[0]), pair(offsets[1])});
   const auto b = As<Pixels>(Pairs{pair(offsets[2]), pair(offsets[3])});
@@ -88,23 +88,54 @@ void BlendWith(const uint32_t* from, int count, Wide tint, uint32_t* to) {
 
 void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int count,
                 uint32_t* out) {
+  // The places are worked out a batch ahead, so that the reads don't wait for the arithmetic.
+  constexpr int kBatch = 64;
+  std::array<int32_t, kBatch> offsets;
+  std::array<Shorts, kBatch / kLanes> rightward;
+  std::array<Shorts, kBatch / kLanes> downward;
   const uint32_t* pixels = bitmap.row(0);
   const int width = bitmap.width();
   Floats index{0, 1, 2, 3};
-  for (int done = 0; done < count; done += kLanes, index += kLanes) {
-    const Ints x = FixedPlaces(start.x + index * step.x, piece.left, piece.right);
-    const Ints y = FixedPlaces(start.y + index * step.y, piece.top, piece.bottom);
-    const Ints offsets = (y >> 8) * width + (x >> 8);
-    const Neighbours upper = Gather(pixels, offsets);
-    const Neighbours lower = Gather(pixels + width, offsets);
-    if (AllZero(upper.left | upper.right | lower.left | lower.right)) {
-      Store(out + done, Pixels{});
-      continue;
+  for (; count > 0; count -= kBatch, out += kBatch) {
+    const int batch = std::min(count, kBatch);
+    for (int i = 0; i < batch; i += kLanes, index += kLanes) {
+      const Ints x = FixedPlaces(start.x + index * step.x, piece.left, piece.right);
+      const Ints y = FixedPlaces(start.y + index * step.y, piece.top, piece.bottom);
+      Store(&offsets[i], (y >> 8) * width + (x >> 8));
+      rightward[i / kLanes] = Doubled(As<Pixels>(x & 0xFF));
+      downward[i / kLanes] = Doubled(As<Pixels>(y & 0xFF));
     }
-    const Shorts rightward = Doubled(As<Pixels>(x & 0xFF));
-    Store(out + done,
-          Mixed(Mixed(upper.left, upper.right, rightward),
-                Mixed(lower.left, lower.right, rightward), Doubled(As<Pixels>(y & 0xFF))));
+    for (int i = 0; i < batch; i += kLanes) {
+      const Neighbours upper = Gather(pixels, &offsets[i]);
+      const Neighbours lower = Gather(pixels + width, &offsets[i]);
+      if (AllZero(upper.left | upper.right | lower.left | lower.right)) {
+        Store(out + i, Pixels{});
+        continue;
+      }
+      Store(out + i,
+            Mixed(Mixed(upper.left, upper.right, rightward[i / kLanes]),
+                  Mixed(lower.left, lower.right, rightward[i / kLanes]), downward[i / kLanes]));
+    }
+  }
+}
+
+ColumnMap::ColumnMap(PixelBox piece, float start, float step, int count)
+    : columns_(static_cast<size_t>((count + kLanes - 1) / kLanes) * kLanes),
+      weights_(columns_.size()) {
+  Floats index{0, 1, 2, 3};
+  for (int done = 0; done < count; done += kLanes, index += kLanes) {
+    const Ints x = FixedPlaces(start + index * step, piece.left, piece.right);
+    Store(&columns_[done], x >> 8);
+    Store(&weights_[done], Doubled(As<Pixels>(x & 0xFF)));
+  }
+}
+
+void ColumnMap::Sample(const uint32_t* row, uint32_t* out) const {
+  const int32_t* columns = columns_.data();
+  const uint32_t* weights = weights_.data();
+  for (size_t done = 0, count = columns_.size(); done < count; done += kLanes) {
+    const auto [left, right] = Gather(row, columns + done);
+    Store(out + done, Mixed(left, right, Load<Shorts>(weights + done)));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "platform/drawing/painter.h"
@@ -11,6 +12,19 @@ namespace redoubt {
 // `step` are in the bitmap's pixels. It may write up to three pixels more than asked.
 void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int count,
                 uint32_t* out);
+
+// Where the pixels of a span lie in the rows of an upright bitmap. It is the same for all rows.
+class ColumnMap {
+ public:
+  ColumnMap(PixelBox piece, float start, float step, int count);
+
+  // Filters one row along its length. It may write up to three pixels more than asked.
+  void Sample(const uint32_t* row, uint32_t* out) const;
+
+ private:
+  std::vector<int32_t> columns_;
+  std::vector<uint32_t> weights_;  // Of the pixels to the right of those.
+};
 
 // Goes `part` of the way from each pixel of `first` to that of `second`. It may read and write up
 // to three pixels more than asked.

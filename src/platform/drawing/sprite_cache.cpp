@@ -9,6 +9,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kFramesKept = 600;
+constexpr int kFramesUnpacked = 120;
 // While the window is being dragged to a new size, the old copies are stretched.
 constexpr int kFramesToSettle = 10;
 // A copy may be enlarged by this much before the next larger one is taken.
@@ -74,11 +75,17 @@ PixelSize SpriteCache::NaturalSize(const Sprite& sprite) const {
 
 const Bitmap* SpriteCache::Get(const Sprite& sprite, int frame, Vec2 pixels, bool grey) {
   Entry& entry = EntryOf(sprite);
-  if (entry.copies.empty()) Obtain(entry, {NaturalSize(sprite), grey});
-  Copy* copy = Obtain(entry, VariantFor(entry, pixels, grey));
+  if (entry.copies.empty()) Obtain(entry, NaturalSize(sprite));
+  Copy* copy = Obtain(entry, SizeFor(entry, pixels));
   if (!copy) return nullptr;
-  copy->lastUsed = frame_;
-  return &copy->frames[std::clamp(frame, 0, sprite.frames - 1)];
+  Frame& wanted = copy->frames[std::clamp(frame, 0, sprite.frames - 1)];
+  copy->lastUsed = wanted.lastUsed = frame_;
+  std::optional<Bitmap>& bitmap = grey ? wanted.grey : wanted.coloured;
+  if (!bitmap) {
+    bitmap = wanted.packed.Unpacked();
+    if (grey) bitmap->TurnGrey();
+  }
+  return &*bitmap;
 }
 
 SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
@@ -87,53 +94,49 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
   return entries_[sprite.id];
 }
 
-SpriteCache::Variant SpriteCache::VariantFor(const Entry& entry, Vec2 pixels, bool grey) const {
+PixelSize SpriteCache::SizeFor(const Entry& entry, Vec2 pixels) const {
   const PixelSize natural = NaturalSize(*entry.sprite);
-  return {{SideFor(pixels.x, natural.width, entry.fileSize.width),
-           SideFor(pixels.y, natural.height, entry.fileSize.height)},
-          grey};
+  return {SideFor(pixels.x, natural.width, entry.fileSize.width),
+          SideFor(pixels.y, natural.height, entry.fileSize.height)};
 }
 
-SpriteCache::Copy* SpriteCache::Obtain(Entry& entry, Variant variant) {
+SpriteCache::Copy* SpriteCache::Obtain(Entry& entry, PixelSize size) {
   Copy* nearest = nullptr;
   for (Copy& copy : entry.copies) {
-    if (copy.variant == variant) return &copy;
-    if (copy.variant.grey != variant.grey) continue;
-    if (!nearest ||
-        Mismatch(copy.variant.size, variant.size) < Mismatch(nearest->variant.size, variant.size)) {
+    if (copy.size == size) return &copy;
+    if (!nearest || Mismatch(copy.size, size) < Mismatch(nearest->size, size)) {
       nearest = &copy;
     }
   }
   if (entry.unreadable) return nearest;
   if (nearest && threading_ == Threading::Background) {
-    if (std::ranges::count(entry.ordered, variant) == 0) loader_.PostUrgent(Order(entry, variant));
+    if (std::ranges::count(entry.ordered, size) == 0) loader_.PostUrgent(Order(entry, size));
     return nearest;
   }
-  Accept(Load(*entry.sprite, variant));
-  return Obtain(entry, variant);
+  Accept(Load(*entry.sprite, size));
+  return Obtain(entry, size);
 }
 
 // Runs on either thread, so it touches nothing that changes.
-SpriteCache::Delivery SpriteCache::Load(const Sprite& sprite, Variant variant) const {
+SpriteCache::Delivery SpriteCache::Load(const Sprite& sprite, PixelSize size) const {
   const std::optional<Bitmap> strip = Bitmap::FromPng(folder_.PathOf(sprite.file));
   if (!strip) return {sprite.id, {}, {}};
   Delivery delivery{sprite.id, {std::max(strip->width() / sprite.frames, 1), strip->height()}, {}};
-  const auto add_copy = [&](PixelSize size) {
-    Copy& copy = delivery.copies.emplace_back(Copy{{size, variant.grey}, {}});
+  const auto add_copy = [&](PixelSize copy_size) {
+    Copy& copy = delivery.copies.emplace_back(Copy{copy_size});
     for (int frame = 0; frame < sprite.frames; ++frame) {
-      copy.frames.push_back(strip->ResampledFrame(frame, sprite.frames, size));
-      if (variant.grey) copy.frames.back().TurnGrey();
+      copy.frames.push_back({PackedBitmap(strip->ResampledFrame(frame, sprite.frames, copy_size))});
     }
   };
-  add_copy(variant.size);
+  add_copy(size);
   if (IsTiny(sprite)) add_copy(delivery.fileSize);
   return delivery;
 }
 
-Worker::Job SpriteCache::Order(Entry& entry, Variant variant) {
-  entry.ordered.push_back(variant);
-  return [this, sprite = *entry.sprite, variant] {
-    Delivery delivery = Load(sprite, variant);
+Worker::Job SpriteCache::Order(Entry& entry, PixelSize size) {
+  entry.ordered.push_back(size);
+  return [this, sprite = *entry.sprite, size] {
+    Delivery delivery = Load(sprite, size);
     const std::scoped_lock lock(mutex_);
     delivered_.push_back(std::move(delivery));
   };
@@ -147,8 +150,8 @@ void SpriteCache::Accept(Delivery delivery) {
   }
   entry.fileSize = delivery.fileSize;
   for (Copy& copy : delivery.copies) {
-    std::erase(entry.ordered, copy.variant);
-    if (std::ranges::count(entry.copies, copy.variant, &Copy::variant) > 0) continue;
+    std::erase(entry.ordered, copy.size);
+    if (std::ranges::count(entry.copies, copy.size, &Copy::size) > 0) continue;
     copy.lastUsed = frame_;
     entry.copies.push_back(std::move(copy));
   }
@@ -165,17 +168,22 @@ void SpriteCache::Rescale(float pixels_per_unit) {
   }
   for (const Sprite& sprite : expected_) {
     Entry& entry = EntryOf(sprite);
-    Worker::Job job = Order(entry, {NaturalSize(sprite)});
+    Worker::Job job = Order(entry, NaturalSize(sprite));
     entry.copies.empty() ? loader_.Post(std::move(job)) : loader_.PostUrgent(std::move(job));
   }
 }
 
 void SpriteCache::DropUnused() {
   for (Entry& entry : entries_) {
+    for (Copy& copy : entry.copies) {
+      for (Frame& frame : copy.frames) {
+        if (frame_ - frame.lastUsed > kFramesUnpacked) frame.coloured = frame.grey = std::nullopt;
+      }
+    }
     if (entry.copies.size() < 2) continue;
     const PixelSize natural = NaturalSize(*entry.sprite);
     std::erase_if(entry.copies, [&](const Copy& copy) {
-      const PixelSize size = copy.variant.size;
+      const PixelSize size = copy.size;
       const bool lasting = size == natural || (IsTiny(*entry.sprite) && size == entry.fileSize);
       return !lasting && frame_ - copy.lastUsed > kFramesKept;
     });

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/host/canvas.h"
-#include "platform/drawing/bitmap.h"
+#include "platform/drawing/packed_bitmap.h"
 #include "platform/files/data_folder.h"
 #include "platform/worker.h"
 
@@ -15,6 +15,7 @@ namespace redoubt {
 // The sprites as bitmaps, each filtered once to the size that it has in the window. A sprite that
 // is drawn much larger or smaller gets further copies, a power of two apart, for as long as they
 // are used. With a background thread, the nearest copy serves until the right one is ready.
+// Frames that have not been drawn lately are kept packed.
 class SpriteCache {
  public:
   SpriteCache(DataFolder folder, Threading threading);
@@ -31,16 +32,16 @@ class SpriteCache {
   const Bitmap* Get(const Sprite& sprite, int frame, Vec2 pixels, bool grey);
 
  private:
-  struct Variant {
-    PixelSize size;
-    bool grey = false;
-
-    bool operator==(const Variant&) const = default;
+  struct Frame {
+    PackedBitmap packed;
+    std::optional<Bitmap> coloured{};
+    std::optional<Bitmap> grey{};
+    int64_t lastUsed = 0;
   };
-  // All the frames of a sprite, in one variant.
+  // All the frames of a sprite, in one size.
   struct Copy {
-    Variant variant;
-    std::vector<Bitmap> frames;
+    PixelSize size;
+    std::vector<Frame> frames{};
     int64_t lastUsed = 0;
   };
   struct Entry {
@@ -48,7 +49,7 @@ class SpriteCache {
     PixelSize fileSize;  // Of a frame; known once there is a copy.
     bool unreadable = false;
     std::vector<Copy> copies;
-    std::vector<Variant> ordered;  // From the background thread.
+    std::vector<PixelSize> ordered;  // From the background thread.
   };
   struct Delivery {
     int spriteId;
@@ -57,10 +58,10 @@ class SpriteCache {
   };
 
   Entry& EntryOf(const Sprite& sprite);
-  Variant VariantFor(const Entry& entry, Vec2 pixels, bool grey) const;
-  Copy* Obtain(Entry& entry, Variant variant);
-  Delivery Load(const Sprite& sprite, Variant variant) const;
-  Worker::Job Order(Entry& entry, Variant variant);
+  PixelSize SizeFor(const Entry& entry, Vec2 pixels) const;
+  Copy* Obtain(Entry& entry, PixelSize size);
+  Delivery Load(const Sprite& sprite, PixelSize size) const;
+  Worker::Job Order(Entry& entry, PixelSize size);
   void Accept(Delivery delivery);
   void Rescale(float pixels_per_unit);
   void DropUnused();

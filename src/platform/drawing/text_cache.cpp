@@ -24,11 +24,6 @@ Color UnfadedOutline(const TextLine& line) {
 
 Color Unfaded(Color color) { return {color.r, color.g, color.b, 1}; }
 
-uint32_t Packed(Color color) {
-  const auto byte = [](float value) { return static_cast<uint32_t>(std::lround(value * 255)); };
-  return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
-}
-
 }  // namespace
 
 float TextCache::Quantised(float size) { return std::round(size * 4) / 4; }
@@ -43,8 +38,8 @@ void TextCache::BeginFrame() {
 }
 
 const TextCache::Rendition& TextCache::Get(const TextLine& line, float size, bool exact) {
-  Entry& entry = entries_[{std::string(line.text), line.face, Packed(Unfaded(line.color)),
-                           Packed(UnfadedOutline(line)),
+  Entry& entry = entries_[{std::string(line.text), line.face, PixelOf(Unfaded(line.color)),
+                           PixelOf(UnfadedOutline(line)),
                            static_cast<int>(std::lround(line.outline / line.size * 1000))}];
   if (entry.lastAsked != frame_) {
     if (entry.lastAsked != frame_ - 1) entry.sizesNow.clear();

@@ -1,5 +1,6 @@
 #include "platform/window/window_display.h"
 
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,13 +46,16 @@ Vec2 ToVec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open() {
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& icon_path) {
   auto display = std::make_unique<WindowDisplay>();
   if (!display->OpenWindow()) return nullptr;
   if (!display->UseGraphicsCard()) {
     // Otherwise SDL would bring OpenGL in after all, to show the finished picture.
     if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!display->OpenWindow()) return nullptr;
+  }
+  if (const SdlHandle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(icon_path.c_str())}) {
+    SDL_SetWindowIcon(display->window_.get(), icon.get());
   }
   SDL_ShowWindow(display->window_.get());
   return display;
@@ -121,7 +125,6 @@ Painter& WindowDisplay::BeginFrame() {
 
 void WindowDisplay::Present() {
   if (renderer_) return SDL_RenderPresent(renderer_.get());
-  memory_.Present();
   if (SDL_Surface* screen = SDL_GetWindowSurface(window_.get())) {
     SDL_BlitScaled(memory_.surface(), nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(window_.get());

@@ -4,9 +4,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/offscreen_display.h"
-#include "platform/drawing/renderer_painter.h"
 #include "platform/sdl_handle.h"
 
 namespace redoubt {
@@ -15,7 +16,7 @@ namespace redoubt {
 class WindowDisplay : public Display {
  public:
   // None when no window can be had; SDL_GetError says why.
-  static std::unique_ptr<WindowDisplay> Open();
+  static std::unique_ptr<WindowDisplay> Open(const std::string& icon_path);
 
   bool IsMinimised() const;
   // Frames a second that are worth drawing.

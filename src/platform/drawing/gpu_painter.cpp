@@ -1,11 +1,11 @@
-#include "platform/drawing/renderer_painter.h"
+#include "platform/drawing/gpu_painter.h"
 
 #include <array>
 
-#include "platform/drawing/rasteriser.h"
-
 namespace redoubt {
 namespace {
+
+constexpr int kFramesKept = 300;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(channel * 255)); }
 
@@ -18,7 +18,7 @@ SDL_BlendMode PremultipliedBlending() {
 
 // The patch's piece, as fractions of its bitmap. A stretched piece ends at the middle of its last
 // pixels, so that the filter takes nothing from the pieces beside it.
-Rect TextureWindow(const Patch& patch) {
+Rect TextureWindow(const PixelPatch& patch) {
   const PixelBox& box = patch.source;
   const auto inset = [](int pixels, Vec2 edge) {
     return std::max(0.5F - 0.5F * static_cast<float>(pixels) / Length(edge), 0.0F);
@@ -33,15 +33,18 @@ Rect TextureWindow(const Patch& patch) {
 
 }  // namespace
 
-void RendererPainter::Clear(Color color) {
-  textures_.NextFrame();
+void GpuPainter::Clear(Color color) {
+  if (++frame_ % kFramesKept == 0) {
+    std::erase_if(textures_, [this](const auto& entry) {
+      return frame_ - entry.second.lastUsed > kFramesKept;
+    });
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 0xFF);
   SDL_RenderClear(renderer_);
 }
 
-void RendererPainter::SetClip(PixelBox clip) {
-  clip_ = clip;
-  const SDL_Rect rect = ToSdl(clip);
+void GpuPainter::SetClip(PixelBox clip) {
+  const SDL_Rect rect{clip.left, clip.top, clip.width(), clip.height()};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -49,13 +52,12 @@ bool GpuPainter::Suits(SDL_Renderer* renderer) {
   return SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0;
 }
 
-void GpuPainter::Paint(const Patch& patch) {
+void GpuPainter::Paint(const PixelPatch& patch) {
   SDL_Texture* texture = nullptr;
   Rect window;
   if (patch.bitmap) {
-    texture = textures_.Get(*patch.bitmap);
+    texture = TextureOf(*patch.bitmap);
     if (!texture) return;
-    SDL_SetTextureBlendMode(texture, PremultipliedBlending());
     window = TextureWindow(patch);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending());
@@ -76,17 +78,17 @@ void GpuPainter::Paint(const Patch& patch) {
                      kTriangles.size());
 }
 
-void SoftwarePainter::Paint(const Patch& patch) {
-  if (IsPixelForPixel(patch) && patch.across.x > 0 && patch.down.y > 0 && patch.tint == kWhite &&
-      !patch.additive) {
-    const SDL_Rect from = ToSdl(patch.source);
-    const SDL_Rect to{static_cast<int>(patch.origin.x), static_cast<int>(patch.origin.y), from.w,
-                      from.h};
-    SDL_RenderCopy(renderer_, textures_.Get(*patch.bitmap), &from, &to);
-    return;
-  }
-  SDL_RenderFlush(renderer_);
-  Rasterise(patch, {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, clip_});
+SDL_Texture* GpuPainter::TextureOf(const Bitmap& bitmap) {
+  auto& [handle, last_used] = textures_[bitmap.id()];
+  last_used = frame_;
+  if (handle) return handle.get();
+  handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 bitmap.width(), bitmap.height()));
+  if (!handle) return nullptr;
+  SDL_UpdateTexture(handle.get(), nullptr, bitmap.row(0), bitmap.width() * 4);
+  SDL_SetTextureBlendMode(handle.get(), PremultipliedBlending());
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return handle.get();
 }
 
 }  // namespace redoubt
