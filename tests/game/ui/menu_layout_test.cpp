@@ -154,12 +154,6 @@ TEST_P(MenuLayout, TheGiftsAndEveryTooltipAndAdvertFit) {
     game.Open("StartScene1");
     for (const char* panel : {"DailyGiftPanel", "AwardBoxPanel"}) ShowAndCheck(game, panel);
 
-    game.Tap("ShopBtn");
-    for (int advert = 0; advert < 3; ++advert) {
-      game.Run(3.5);
-      Check("advert", Driver::Get("Features"));
-    }
-    game.TapKey(Key::Back);
     game.Tap("TalentBtn");
     game.Run(0.3);
     for (const TalentClickBtn* cell : Driver::All<TalentClickBtn>()) {

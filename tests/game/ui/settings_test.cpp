@@ -43,7 +43,7 @@ TEST_F(Settings, ALanguageChangesEveryLabelAtOnceAndIsRemembered) {
   game.TapKey(Key::Back);
   Tap("ShopBtn");
   EXPECT_EQ(TextOf("SuperTank/Name"), "Char renforcé");
-  EXPECT_EQ(TextOf("AutoFire/Pitch"), "Attaque automatiquement l'ennemi devant");
+  EXPECT_EQ(TextOf("AutoFire/Tag/Pitch"), "Attaque automatiquement l'ennemi devant");
   Restart();
   EXPECT_EQ(player().mLanguage, LanguageId::French);
 }

@@ -25,8 +25,9 @@ constexpr auto kEffects = std::to_array<Effect>({
     {"UI/Blasts/BrikBoom2", "BrikBoom2"},
     {"UI/Blasts/GrassBurning", "GrassBurning"},
     {"UI/Blasts/CoinGet", "CoinGet"},
+    {"UI/Blasts/ItemTaken", "ItemTaken"},
 });
-static_assert(kEffects.size() == static_cast<size_t>(Blast::CoinExpiry) + 1);
+static_assert(kEffects.size() == static_cast<size_t>(Blast::ItemTaken) + 1);
 
 }  // namespace
 

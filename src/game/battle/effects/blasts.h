@@ -17,6 +17,7 @@ enum class Blast {
   Crater,    // A missile's ring of earth: "BrikBoom2".
   BurningGrass,
   CoinExpiry,
+  ItemTaken,
 };
 
 // Shows an effect at a local point of `parent`. It finds its own way back to its pool.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/schema.h"
+#include "engine/draw/sprite_view.h"
 #include "game/battle/director.h"
+#include "game/battle/effects/blasts.h"
 #include "game/data/player_data.h"
 #include "game/framework/audio_manager.h"
 #include "game/player/tank/player_tank_data.h"
@@ -39,6 +41,7 @@ void MineAbility::GetAbility() {
   const bool known = itemType >= ItemType::Level1 && itemType <= ItemType::AutoFire;
   if (!mCanTimeSpeed && known && maintank) {
     Apply(*maintank);
+    ShowTaken();
     if (itemType == ItemType::ReviveCharge) {
       PlaySound("加命道具音效");
     } else {
@@ -47,6 +50,12 @@ void MineAbility::GetAbility() {
   }
   mCanTimeSpeed = true;
   object().Destroy();
+}
+
+void MineAbility::ShowTaken() const {
+  const Object* effect =
+      SpawnBlast(Blast::ItemTaken, object().position(), CreateMap::instance->mObstacleBG);
+  effect->Find("Icon")->Require<SpriteView>().sprite = mSprite1->Require<SpriteView>().sprite;
 }
 
 void MineAbility::Apply(MainTankAData& tank) const {

@@ -19,6 +19,7 @@ class MineAbility final : public AbilityParent {
  private:
   void OnFrame() override;
   void Apply(MainTankAData& tank) const;
+  void ShowTaken() const;
 };
 
 }  // namespace redoubt

@@ -7,7 +7,7 @@
 
 namespace redoubt {
 
-COMPONENT(ShopManager) { FIELDS(cloneObj); }
+COMPONENT(ShopManager) { FIELDS(cloneObj, tags); }
 
 void ShopManager::InitUI() {
   DestroyRows(allItems);
@@ -15,10 +15,21 @@ void ShopManager::InitUI() {
     JudgeAbility& row = CloneRow<JudgeAbility>(*cloneObj);
     row.object().SetName(item.resName);
     row.Init(item);
+    HangTag(row.object());
     row.object().SetActive(true);
     allItems[id] = &row;
     row.UpdateText();
   }
+}
+
+void ShopManager::HangTag(Object& row) const {
+  Object* tag = tags->Find(row.name());
+  if (tag == nullptr) return;
+  const Vec3 place = tag->position();
+  tag->SetName("Tag");
+  tag->SetParent(&row);
+  tag->SetPosition(place);
+  tag->SetScale({1, 1, 1});
 }
 
 void ShopManager::FlushText() {
