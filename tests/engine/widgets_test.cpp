@@ -22,7 +22,7 @@ class Widgets : public GameTest {
     return SpawnJson(game, R"({"components": {"Camera": {}}, "children": {
         "Left": {"extends": "Pad", "anchor": [-1, -1], "position": [100, 100], "components": {"KeyBinding": {"keys": ["Left", "A"]}}},
         "Right": {"extends": "Pad", "position": [300, 0], "components": {"KeyBinding": {"keys": ["Right"]}}},
-        "Ok": {"size": [200, 200], "components": {"Probe": {}, "Button": {"onClick": "Probe.Ping"}}},
+        "Ok": {"size": [200, 200], "components": {"Probe": {}, "Button": {"onClick": "Probe.Ping"}, "KeyBinding": {"keys": ["P"]}}},
         "Cover": {"active": false, "stretch": [true, true], "components": {"PointerTarget": {}}}}})");
   }
 };
@@ -45,7 +45,7 @@ TEST_F(Widgets, TwoFingersWorkAtOnceAndLosingFocusLiftsBoth) {
               ElementsAre("Left down", "Ok ping", "Right down", "Left up", "Right up"));
 }
 
-TEST_F(Widgets, AClickNeedsTheFingerLiftedOnAButtonThatIsStillThere) {
+TEST_F(Widgets, AClickNeedsTheFingerOrKeyLiftedOnAButtonThatIsStillThere) {
   Object& screen = SpawnPads();
   game.Press({0, 0});
   game.Move({0, 400});
@@ -53,9 +53,11 @@ TEST_F(Widgets, AClickNeedsTheFingerLiftedOnAButtonThatIsStillThere) {
   game.Frames(3);
 
   game.Press({0, 0});
+  game.KeyDown(Key::P);
   game.Frame();
   screen.Find("Cover")->SetActive(true);
   game.Release();
+  game.KeyUp(Key::P);
   game.Tap("Ok");
   game.TapKey(Key::Right);
   EXPECT_THAT(Probe::Take(), IsEmpty());

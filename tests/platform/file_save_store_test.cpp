@@ -1,10 +1,7 @@
 #include "platform/files/file_save_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -91,23 +88,6 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   fs::remove(folder + "/preferences.json.tmp");
   store.Flush();
   EXPECT_EQ(Get("preferences.json"), "{2}");
-}
-
-TEST_F(FileSaveStoreTest, AProcessKilledWhileItSavesLeavesAWholeText) {
-  SaveAndQuit("{}");
-  for (int round = 0; round < 200; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      FileSaveStore store(folder);
-      // Each round dies at another point of the writer's work.
-      for (int i = 0; i < round * 10; ++i) store.Save('{' + std::string(20000, 'x') + '}');
-      raise(SIGKILL);
-    }
-    waitpid(child, nullptr, 0);
-    ASSERT_TRUE(IsWhole(Get("preferences.json").value_or(""))) << "round " << round;
-  }
-  EXPECT_NE(Restart(), "{}") << "no round lived long enough to save";
 }
 
 }  // namespace

@@ -10,5 +10,6 @@ bool RunShots(Arguments& arguments);
 bool RunStages(Arguments& arguments);
 bool RunMaps(Arguments& arguments);
 bool RunMonkey(Arguments& arguments);
+bool RunTaps(Arguments& arguments);
 
 }  // namespace redoubt

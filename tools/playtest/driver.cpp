@@ -59,7 +59,7 @@ void Driver::Boot() {
                                     .seed = options_.seed,
                                     .window = options_.window,
                                     .locale = options_.locale,
-                                    .saves = saves_.get(),
+                                    .saves = options_.saves ? options_.saves : saves_.get(),
                                     .drawing = options_.drawing};
   if (local_time_ != 0) options.localTime = local_time_;
   platform_ = std::make_unique<HeadlessPlatform>(options);

@@ -18,9 +18,9 @@ namespace redoubt {
 class Engine;
 class HeadlessPlatform;
 class MemorySaveStore;
+class SaveStore;
 
 // Runs the whole game without a window, on a simulated clock, and plays it by fingers and keys.
-// Its saved game lives in memory.
 class Driver {
  public:
   struct Options {
@@ -28,6 +28,7 @@ class Driver {
     Vec2 window{540, 960};
     std::string locale = "en_US";
     Threading drawing = Threading::None;
+    SaveStore* saves = nullptr;  // None: the saved game lives in memory, in saves().
   };
   // Is given each frame to run, so that it can time it or look at its outcome.
   using FrameRunner = std::function<void(const std::function<void()>& frame)>;

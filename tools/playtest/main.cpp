@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
      redoubt::RunStages},
     {"maps", "FILE.png [--maps A-B]", redoubt::RunMaps},
     {"monkey", "[--seed N] [--minutes M] [--verbose]", redoubt::RunMonkey},
+    {"taps", "OBJECT,... [--size WxH]", redoubt::RunTaps},
 };
 
 }  // namespace

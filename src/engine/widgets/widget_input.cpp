@@ -39,6 +39,10 @@ void Tell(const Object* object, void (PointerTarget::*hook)(Argument), Argument 
   }
 }
 
+bool IsUncovered(const Object& object) {
+  return object.size() == Vec2() || WidgetInput::TargetAt(object.worldPosition().xy()) == &object;
+}
+
 // The last binding of a key, in tree order, that a finger could reach as well.
 KeyBinding* BindingBelow(Object& object, Key key) {
   if (!object.activeInScene()) return nullptr;
@@ -49,9 +53,7 @@ KeyBinding* BindingBelow(Object& object, Key key) {
   if (binding == nullptr || !binding->running() || std::ranges::count(binding->keys, key) == 0) {
     return nullptr;
   }
-  const bool reachable =
-      object.size() == Vec2() || WidgetInput::TargetAt(object.worldPosition().xy()) == &object;
-  return reachable ? binding : nullptr;
+  return IsUncovered(object) ? binding : nullptr;
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ void WidgetInput::KeyUp(Key key) {
   const auto hold = std::ranges::find(keys_, key, &KeyHold::key);
   if (hold == keys_.end()) return;
   if (hold->pressing && hold->binding) {
-    Tell(&hold->binding->object(), &PointerTarget::OnRelease, hold->binding->running());
+    const Object& object = hold->binding->object();
+    Tell(&object, &PointerTarget::OnRelease, hold->binding->running() && IsUncovered(object));
   }
   keys_.erase(hold);
   SettleKeys();

@@ -84,6 +84,7 @@ TEST_F(PlayerDataTest, DamagedShopStringsKeepWhatCanBeRead) {
 
 TEST_F(PlayerDataTest, AbsurdSavedValuesAreMadeSane) {
   Preferences::SetInt("language", 99);
+  Preferences::SetInt("money", -5);
   Preferences::SetInt("IsInGame", 1);
   Preferences::SetInt("InGameLayer", 104);
   Preferences::SetInt("saveSuperTank", 7);
@@ -92,6 +93,7 @@ TEST_F(PlayerDataTest, AbsurdSavedValuesAreMadeSane) {
   Preferences::SetString("TalentLevel", "1|-3,5|2000000000,5|1");
 
   EXPECT_EQ(data().mLanguage, LanguageId::English);
+  EXPECT_EQ(data().Money, 0);
   EXPECT_FALSE(data().IsInGame);
   EXPECT_EQ(data().saveSuperTank, 2);
   EXPECT_EQ(data().saveDileiCount, 0);

@@ -37,16 +37,21 @@ std::vector<Object*> ReachableControls() {
 }
 
 void Hands::Act(double seconds) {
-  if (dice_.Every(frenzy_ ? 1.5 : 25, seconds)) frenzy_ = !frenzy_;
-  if (frenzy_ && dice_.Every(0.08, seconds)) JabAtControls();
-  if (frenzy_ && dice_.Every(0.2, seconds)) FlipKey(dice_.Pick({Key::P, Key::P, Key::Back}));
-
-  // In a fight it otherwise leaves the pause button alone for long enough to get somewhere.
-  const bool fighting = IsFighting();
-  if (dice_.Every(fighting ? 8 : 0.5, seconds)) JabAtControls();
-  if (dice_.Every(fighting ? 30 : 5, seconds)) FlipKey(Key::P);
-  if (dice_.Every(fighting ? 0.2 : 1, seconds)) FlipKey(dice_.Pick(kBattleKeys));
-  if (dice_.Every(fighting ? 0.2 : 0.5, seconds)) MoveFinger(dice_.Range(0, fingers_.size()));
+  if (dice_.Every(mood_ == Mood::Frenzied ? 1.5 : 20, seconds)) {
+    mood_ =
+        dice_.Pick({Mood::Absorbed, Mood::Absorbed, Mood::Restless, Mood::Frenzied, Mood::Away});
+  }
+  if (mood_ == Mood::Away) return;
+  const bool on_field = IsInBattle() && !IsPanelUp();
+  if (mood_ == Mood::Frenzied) {
+    if (dice_.Every(0.08, seconds)) JabAtControls();
+    if (dice_.Every(0.2, seconds)) FlipKey(dice_.Pick({Key::P, Key::P, Key::Back}));
+  } else if (mood_ == Mood::Restless || !on_field) {
+    if (dice_.Every(on_field ? 4 : 0.5, seconds)) JabAtControls();
+    if (dice_.Every(5, seconds)) FlipKey(Key::P);
+  }
+  if (dice_.Every(on_field ? 0.2 : 1, seconds)) FlipKey(dice_.Pick(kBattleKeys));
+  if (dice_.Every(on_field ? 0.2 : 0.5, seconds)) MoveFinger(dice_.Range(0, fingers_.size()));
   if (dice_.Every(10, seconds)) {
     const Key key = dice_.Pick({Key::Back, Key::Back, Key::Backspace, Key::Enter});
     game_.KeyDown(key);

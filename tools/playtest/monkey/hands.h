@@ -29,6 +29,13 @@ class Hands {
   void Jab(Vec2 point);
 
  private:
+  enum class Mood {
+    Away,      // Lets countdowns run out.
+    Absorbed,  // Leaves the pause button alone, so that battles run their course.
+    Restless,
+    Frenzied,  // Faster than the clicks and panels can follow.
+  };
+
   void JabAtControls();
   void MoveFinger(int finger);
   void FlipKey(Key key);
@@ -38,7 +45,7 @@ class Hands {
   Dice& dice_;
   std::array<std::optional<Vec2>, 3> fingers_;  // Where they are down.
   std::set<Key> held_keys_;
-  bool frenzy_ = false;  // Faster than the clicks and panels can follow.
+  Mood mood_ = Mood::Restless;
 };
 
 }  // namespace redoubt

@@ -63,6 +63,7 @@ Values PlausibleValues(Dice& dice) {
                               : 10 * dice.Range(1, kLastStageMapId / 10 + 1) - dice.Range(0, 2));
   }
   set("money", dice.Pick({0, 199, 499, 500, 3000, 50000}));
+  set("MoneyInFlight", dice.Pick({0, 0, 400}));
   set("language", dice.Range(0, kLanguageCount + 1));
   set("GuildState", dice.OneIn(5) ? 0 : 1);
   set("LastAwardDay", kToday + dice.Range(-2, 2));

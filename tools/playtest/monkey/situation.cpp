@@ -47,10 +47,14 @@ bool IsLosePanelUp() {
 
 bool IsEndPanelUp() { return IsLosePanelUp() || Director().mWinloseGo->active(); }
 
+bool IsPaused() { return Director().mPauseGo->active() || Director().mGuildNode->active(); }
+
+bool IsPanelUp() { return IsEndPanelUp() || IsPaused() || Director().mPropBG->active(); }
+
 bool IsFighting() {
-  return IsInBattle() && Time::Scale() > 0 && !Ads::IsShowing() && !IsEndPanelUp() &&
-         !Director().mLoading->active() && !Director().mPropBG->active() &&
-         PlayerData::Instance().canOper && !PlayerRecord().mIsDead;
+  return IsInBattle() && Time::Scale() > 0 && !Ads::IsShowing() && !IsPanelUp() &&
+         !Director().mLoading->active() && PlayerData::Instance().canOper &&
+         !PlayerRecord().mIsDead;
 }
 
 std::vector<std::string> AllScreens() {

@@ -5,12 +5,16 @@
 
 namespace redoubt {
 
-// A battle is on the screen, with the player's tank in it.
+// A battle is on the screen, with the player's tank in it. The next four ask about that battle.
 bool IsInBattle();
 // The revive screen or a lose panel is up.
 bool IsLosePanelUp();
 // One of those, or the win panel.
 bool IsEndPanelUp();
+// The pause panel or the guide popup is up.
+bool IsPaused();
+// Any of those, or the prop box's panel.
+bool IsPanelUp();
 // The player has the tank in hand, and time runs.
 bool IsFighting();
 

@@ -29,7 +29,6 @@ struct PassingState {
   bool (*holds)();
 };
 
-bool IsPaused() { return Director().mPauseGo->active() || Director().mGuildNode->active(); }
 bool IsUndecided() { return IsInBattle() && !IsPaused() && !IsEndPanelUp(); }
 
 bool IsCoverUp(std::string_view path) {
@@ -62,15 +61,15 @@ constexpr PassingState kPassingStates[] = {
     {"the game waits for a video that has gone", 2, Ads::IsShowing},
     {"the revive countdown does not end", 30,
      [] { return IsInBattle() && Director().mRebornGo->active(); }},
-    {"the tank is dead and no panel comes", 5,
+    {"the tank is dead and no panel comes", 3,
      [] { return IsUndecided() && PlayerRecord().mIsDead; }},
-    {"the base has fallen and no panel comes", 5,
+    {"the base has fallen and no panel comes", 3,
      [] {
        const Object* base = IsUndecided() ? Director().mPlayerBase.get() : nullptr;
        return base != nullptr && base->active() && base->Require<BaseData>().mIsDead;
      }},
     {"the stage is won and no panel comes", 2, [] { return IsUndecided() && Director().isWin; }},
-    {"the controls stay locked", 5,
+    {"the controls stay locked", 3,
      [] { return IsUndecided() && !PlayerData::Instance().canOper; }},
     {"the enemies stay frozen", 2,
      [] { return IsFighting() && PlayerData::Instance().bPause && !PlayerRecord().bTimePause; }},

@@ -66,6 +66,17 @@ class EndScreens : public GameTest {
   }
 };
 
+TEST_F(EndScreens, TimeStoppedInTheLastFrameOfABattleRunsOnTheStartScreen) {
+  StartBattle(game);
+  game.Tap("PauseBtn");
+  game.Run(0.3);
+  game.Tap("PausePanel/Window/Exit");
+  ASSERT_TRUE(LeavesWithin(1));
+  Time::SetScale(0);  // As the revive screen does, if the tank was hit a second before.
+  game.Frame();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(EndScreens, TheCountdownRunsInRealTimeAndEndsTheRunOnce) {
   DieWith(499);
   EXPECT_EQ(Driver::Get("Seconds").Require<Text>().text, "14");

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# real_window_test.sh BUILD_FOLDER: plays the real game in a real window, by mouse and keys.
+set -euo pipefail
+build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+. "$here/harness.sh"
+
+unset LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export LANG=C SDL_AUDIODRIVER=no-such-device
+
+# refuses_to_start WORDS COMMAND...
+refuses_to_start() {
+  local status=0
+  timeout 120 "${@:2}" 2>"$work/stderr" || status=$?
+  [ $status -eq 1 ] || fail "exited with $status"
+  expect_complaints 1
+  grep -q "$1" "$work/stderr" || fail "did not say '$1'"
+}
+
+without_a_display_or_data_it_says_why() {
+  new_player
+  # Naming the driver keeps it off the console of a machine that has one.
+  refuses_to_start "no display" env -u DISPLAY SDL_VIDEODRIVER=x11 "$work/game/redoubt"
+  cp "$build/redoubt" "$work"
+  refuses_to_start "data is missing" "$work/redoubt"
+}
+
+the_first_start_saves_the_system_language() {
+  local pair
+  for pair in ko_KR=5 zh_TW=2 pt_BR=3; do
+    new_player
+    start_game env "LANG=${pair%=*}.UTF-8"
+    await "$pair is saved" is_saved language "${pair#*=}"
+    quit_game 0
+
+    start_game env LANG=de_DE.UTF-8
+    await_moving_picture
+    quit_game 0
+    is_saved language "${pair#*=}" || fail "the second start did not keep $pair"
+  done
+}
+
+click_through_the_menu() {
+  local x y
+  while read -r x y; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+  done <<<"$taps"
+  is_saved NeedGuild 0 # As the first battle's cover lifts.
+}
+
+click_into_stage_1() {
+  cp --remove-destination "$here/empty_field.txt" "$work/game/data/Config/map1.txt"
+  new_player '{"LastAwardDay": 99999}'
+  start_game
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ $((WIDTH * 16)) -eq $((HEIGHT * 9)) ] || fail "the window is ${WIDTH}x$HEIGHT"
+  taps=$("$build/playtest" taps StartBtn,Stage1 --size "${WIDTH}x$HEIGHT")
+  xdotool windowfocus "$window"
+  await "the battle begins" click_through_the_menu
+}
+
+# drive_and_fire ARROW_KEY SAVED_KEY VALUE. The first Space closes the guide popup.
+drive_and_fire() {
+  xdotool keydown "$1" key space sleep 0.3 keyup "$1"
+  is_saved "$2" "$3"
+}
+
+keys_drive_the_tank_into_the_exit() {
+  click_into_stage_1
+  await "the stage is won" drive_and_fire Up unlockedLevel_normal 1
+  quit_game 0
+}
+
+# Nothing but the player's own shell can bring on the revive screen, which uses up the one offer.
+keys_turn_the_tank_and_shell_the_base() {
+  click_into_stage_1
+  await "the base falls" drive_and_fire Down saveAdCount 0
+  quit_game 0
+}
+
+garbage_preferences_are_set_aside() {
+  new_player '{"money": 77garbage'
+  start_game
+  await "a new game is saved" is_saved language 3
+  await_moving_picture
+  quit_game 1
+  grep -q 77garbage "${saved%/*}/preferences.damaged-1.json" || fail "the garbage is gone"
+}
+
+# No language is saved, so the game has something to write at once, and again as it quits.
+runs_without_saving() {
+  start_game "$@"
+  await "the game complains" grep -q "can't save" "$work/stderr"
+  await_moving_picture
+  quit_game 1
+  [ "$(cat "${saved%/*}"/*)" = '{"money": 77}' ] || fail "the saved game was touched"
+}
+
+an_unwritable_folder_costs_nothing() {
+  new_player '{"money": 77}'
+  chmod a-w "${saved%/*}"
+  local as_mortal=()
+  [ "$(id -u)" -ne 0 ] || as_mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+  runs_without_saving "${as_mortal[@]}"
+}
+
+a_full_disk_costs_nothing() {
+  new_player '{"money": 77}'
+  runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
+}
+
+new_player
+install_game "$build"
+start_server
+for check in without_a_display_or_data_it_says_why the_first_start_saves_the_system_language \
+  keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
+  garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing; do
+  echo "${check//_/ }"
+  $check
+done
