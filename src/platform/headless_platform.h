@@ -74,6 +74,7 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
   AnalyticsSink& analytics() override { return analytics_; }
 
   std::vector<InputEvent> PollInput() override;
+  void ExpectTyping() override {}
   bool QuitRequested() const override { return false; }
   bool IsGameCovered() const override { return minimised_ || videos_.IsShowing(); }
   bool WantsDrawing() const override { return draws_every_frame_ && !IsGameCovered(); }

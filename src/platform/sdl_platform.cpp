@@ -28,8 +28,9 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr double kMinimisedFrameRate = 10;
 // Where the screen sets the pace, the pacer runs a little faster and only catches a driver that
-// doesn't wait after all.
-constexpr double kVsyncSlack = 1.1;
+// doesn't wait after all. The game then runs that much too fast, as the clock takes such a frame
+// for a whole step.
+constexpr double kVsyncSlack = 1.02;
 constexpr double kVideoLoadTime = 0.3;
 
 // Keeps SDL running for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event.
@@ -88,6 +89,7 @@ class SdlPlatform : public Platform {
     return events;
   }
 
+  void ExpectTyping() override { typing_expected_ = true; }
   bool QuitRequested() const override { return quit_requested_; }
   bool IsGameCovered() const override { return videos_.IsShowing() || window_->IsMinimised(); }
   bool WantsDrawing() const override { return !IsGameCovered(); }
@@ -129,6 +131,10 @@ class SdlPlatform : public Platform {
   }
 
   std::vector<InputEvent> TakeEvents() {
+    const bool typing = std::exchange(typing_expected_, false);
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+      typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) quit_requested_ = true;
@@ -152,6 +158,7 @@ class SdlPlatform : public Platform {
   FramePacer pacer_;
   Clock::time_point started_ = Clock::now();
   Clock::time_point frame_start_ = started_;
+  bool typing_expected_ = false;
   bool quit_requested_ = false;
 };
 

@@ -38,6 +38,8 @@ class Platform {
 
   // Begins a frame: returns what the player has done since the last one.
   virtual std::vector<InputEvent> PollInput() = 0;
+  // Asks for typed text in the next frame. While nobody does, no input method takes the keys.
+  virtual void ExpectTyping() = 0;
   // The window was closed, or the process was told to end.
   virtual bool QuitRequested() const = 0;
   // A video covers the game, or the window is minimised.

@@ -1,6 +1,8 @@
 #include "engine/widgets/input_field.h"
 
 #include "engine/content/schema.h"
+#include "engine/engine.h"
+#include "engine/host/platform.h"
 #include "engine/system/input.h"
 #include "engine/system/screen.h"
 
@@ -14,6 +16,7 @@ void InputField::OnFrame() {
     if (touch.phase == TouchPhase::Began && elsewhere) focused_ = false;
   }
   if (focused_) {
+    Engine::platform().ExpectTyping();
     for (const char typed : Input::Typed()) {
       if (typed >= ' ' && typed <= '~' && std::ssize(text) < limit) text += typed;
     }

@@ -1,11 +1,17 @@
 #include "platform/drawing/gpu_painter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace redoubt {
 namespace {
 
 constexpr int kFramesKept = 300;
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+// Two triangles between the inner corners, 0 to 3; then two for each side of the rim.
+constexpr std::array kTriangles{0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1, 1, 5, 6,
+                                1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
+constexpr size_t kInnerIndexes = 6;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(channel * 255)); }
 
@@ -29,6 +35,13 @@ Rect TextureWindow(const PixelPatch& patch) {
                 (static_cast<float>(y) + shift.y) / static_cast<float>(patch.bitmap->height())};
   };
   return {fraction(box.left, box.top, margin), fraction(box.right, box.bottom, -margin)};
+}
+
+// A premultiplied colour without alpha hides nothing: it is added.
+SDL_Color VertexColor(const PixelPatch& patch, float coverage) {
+  const Color tint = patch.tint.Faded(coverage);
+  return {ToByte(tint.r * tint.a), ToByte(tint.g * tint.a), ToByte(tint.b * tint.a),
+          ToByte(patch.additive ? 0 : tint.a)};
 }
 
 }  // namespace
@@ -63,19 +76,27 @@ void GpuPainter::Paint(const PixelPatch& patch) {
     SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending());
   }
 
-  // A premultiplied colour without alpha hides nothing: it is added.
-  const Color& tint = patch.tint;
-  const SDL_Color color{ToByte(tint.r * tint.a), ToByte(tint.g * tint.a), ToByte(tint.b * tint.a),
-                        ToByte(patch.additive ? 0 : tint.a)};
-  const auto corner = [&](float x, float y) {
-    const Vec2 place = patch.origin + patch.across * x + patch.down * y;
-    const Vec2 texel = window.min + Scaled(window.size(), {x, y});
-    return SDL_Vertex{{place.x, place.y}, color, {texel.x, texel.y}};
+  // An edge that cuts through pixels fades out over one, in a rim around the patch.
+  const bool has_rim = !patch.IsOnWholePixels();
+  const Vec2 size{Length(patch.across), Length(patch.down)};
+  const Vec2 half_rim = has_rim ? Vec2{0.5F / size.x, 0.5F / size.y} : Vec2();
+  const SDL_Color color = VertexColor(patch, std::min(size.x, 1.0F) * std::min(size.y, 1.0F));
+  const auto vertex = [&](Vec2 part, Vec2 texel_part, SDL_Color shade) {
+    const Vec2 place = patch.origin + patch.across * part.x + patch.down * part.y;
+    const Vec2 texel = window.min + Scaled(window.size(), texel_part);
+    return SDL_Vertex{{place.x, place.y}, shade, {texel.x, texel.y}};
   };
-  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTriangles.data(),
-                     kTriangles.size());
+  std::array<SDL_Vertex, 2 * kCorners.size()> vertices;
+  for (size_t i = 0; i < kCorners.size(); ++i) {
+    const Vec2 corner = kCorners[i];
+    const Vec2 inward = Vec2{1, 1} - corner * 2;
+    const Vec2 inner =
+        corner + Scaled(inward, {std::min(half_rim.x, 0.5F), std::min(half_rim.y, 0.5F)});
+    vertices[i] = vertex(inner, inner, color);
+    vertices[i + kCorners.size()] = vertex(corner - Scaled(inward, half_rim), corner, {});
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kTriangles.data(),
+                     has_rim ? kTriangles.size() : kInnerIndexes);
 }
 
 SDL_Texture* GpuPainter::TextureOf(const Bitmap& bitmap) {

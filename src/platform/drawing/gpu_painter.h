@@ -9,7 +9,7 @@
 
 namespace redoubt {
 
-// Paints with the graphics card: every patch is two triangles. The renderer must outlive it.
+// Paints with the graphics card, in triangles. The renderer must outlive it.
 class GpuPainter : public Painter {
  public:
   explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -27,6 +27,11 @@ struct PixelPatch {
   bool additive = false;
 
   bool IsUpright() const { return across.y == 0 && down.x == 0; }
+  // Upright, with its edges between pixels.
+  bool IsOnWholePixels() const {
+    const auto whole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
+    return IsUpright() && whole(origin) && whole(across + down);
+  }
   Rect Bounds() const {
     const Vec2 size{std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)};
     return Rect::Around(origin + (across + down) / 2, size);

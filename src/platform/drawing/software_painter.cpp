@@ -76,15 +76,9 @@ PixelBox Reach(const PixelPatch& patch, PixelBox clip) {
           CeilWithin(bounds.max.y, clip.top, clip.bottom)};
 }
 
-// Whether the patch is upright, with its edges between pixels.
-bool IsOnWholePixels(const PixelPatch& patch) {
-  const auto whole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
-  return patch.IsUpright() && whole(patch.origin) && whole(patch.across + patch.down);
-}
-
 // Whether each pixel of the patch's piece lands on one pixel of the window, mirrored or not.
 bool IsPixelForPixel(const PixelPatch& patch) {
-  return IsOnWholePixels(patch) &&
+  return patch.IsOnWholePixels() &&
          std::abs(patch.across.x) == static_cast<float>(patch.source.width()) &&
          std::abs(patch.down.y) == static_cast<float>(patch.source.height());
 }
@@ -150,7 +144,7 @@ void SoftwarePainter::Clear(Color color) { Fill(color, false, {0, 0, size_.width
 void SoftwarePainter::Paint(const PixelPatch& patch) {
   const PixelBox box = Reach(patch, clip_);
   if (box.width() <= 0 || box.height() <= 0) return;
-  if (!patch.bitmap && IsOnWholePixels(patch)) {
+  if (!patch.bitmap && patch.IsOnWholePixels()) {
     Fill(patch.tint, patch.additive, box);
   } else if (IsPixelForPixel(patch)) {
     PaintPixelForPixel(patch, box);
@@ -193,7 +187,7 @@ void SoftwarePainter::PaintPixelForPixel(const PixelPatch& patch, PixelBox box) 
 
 void SoftwarePainter::PaintFiltered(const PixelPatch& patch, PixelBox box) {
   uint32_t* line = line_.data();
-  const bool covers = IsPlainCover(patch) && IsOnWholePixels(patch);
+  const bool covers = IsPlainCover(patch) && patch.IsOnWholePixels();
   const Band columns(patch.origin, patch.down, patch.across);
   const Band rows(patch.origin, patch.across, patch.down);
   constexpr float kThinnest = 0.01F;
