@@ -7,6 +7,7 @@
 #include "engine/core/generator.h"
 #include "game/battle/camera.h"
 #include "game/battle/collision_world.h"
+#include "game/battle/looks/ground_shade.h"
 #include "game/battle/tile_grid.h"
 #include "game/data/player_data.h"
 #include "game/data/stages.h"
@@ -93,6 +94,7 @@ void CreateMap::ShowBackdrop() {
   for (const Object* piece : backdrop_->children()) {
     if (auto* tiles = piece->Get<TileGrid>()) tiles->Lay(chance);
   }
+  backdrop_->Require<GroundShade>().ShowStage(mNowLayer);
 }
 
 void CreateMap::ShakeCamera() { shakeCamera->SetEnabled(true); }

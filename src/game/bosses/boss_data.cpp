@@ -71,6 +71,7 @@ void AmyBossData::DataReset() {
 void AmyBossData::Die() {
   auto& player = PlayerData::Instance();
   SpawnBlast(Blast::Drum, object());
+  SpawnBlast(Blast::Aftershocks, object());
   CreateMap::instance->ShakeCamera();
   const int coins = Random::Range(20, 30) + player.GetTalentLevel(TalentId::CoinsPerKill);
   ScatterCoins(object().parent(), object().position().xy(), coins, kCoinSpread, mAddMoney);

@@ -62,6 +62,25 @@ SHOTS(blocks) {
   shoot("base_fallen");
 }
 
+// The grass with tanks under it, the freeze, and the base's alarm.
+SHOTS(signs) {
+  for (const auto& [name, map_id] : {std::pair{"outpost", 32}, {"foundry", 62}}) {
+    std::vector<std::string> rows{"   GGGGGGGG", "   GGGGGGGG", "   GGGGGGGG"};
+    rows.resize(16);
+    StartBattle(game, DrawMap(rows), {.mapId = map_id});
+    PlacePlayer({5, 14});
+    Steer(PlaceEnemy("GreenNormalTank", {9, 14}), DirCode::Up);
+    Steer(PlaceEnemy("BlueLightTank", {4, 10}), DirCode::Left);
+    PlaceTurret("Battery", {7, 10});
+    PlaceBoss(1, {7, 19});
+    PlayerRecord().SetTimePaused(true, 5);
+    game.Run(1);
+    ShootAt(*Director().mBaseBrick.back(), DirCode::Down);
+    game.Run(0.3);
+    shoot(std::string(name) + "_signs");
+  }
+}
+
 SHOTS(box_stage) {
   MapConfig map = DrawMap();
   map.boxId = 1;

@@ -25,6 +25,7 @@ constexpr auto kEffects = std::to_array<Effect>({
     {"UI/Blasts/BrikBoom2", "BrikBoom2"},
     {"UI/Blasts/GrassBurning", "GrassBurning"},
     {"UI/Blasts/CoinGet", "CoinGet"},
+    {"UI/Blasts/Aftershocks", "Aftershocks"},
     {"UI/Blasts/ItemTaken", "ItemTaken"},
 });
 static_assert(kEffects.size() == static_cast<size_t>(Blast::ItemTaken) + 1);

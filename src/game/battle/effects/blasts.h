@@ -17,6 +17,7 @@ enum class Blast {
   Crater,    // A missile's ring of earth: "BrikBoom2".
   BurningGrass,
   CoinExpiry,
+  Aftershocks,  // They follow a boss's blast.
   ItemTaken,
 };
 
