@@ -75,6 +75,15 @@ Routine SwitchOffMidway(Probe& probe, bool and_on_again) {
   probe.Note("too far");
 }
 
+TEST_F(Lifecycle, AnObjectThatADisableHookBringsBackStartsWhollyAnew) {
+  Probe& parent = Probe::Make("A");
+  Probe::Make("B", {}, &parent.object()).notesLife = true;
+  parent.onDisable = [&] { parent.object().SetActive(true); };
+  parent.object().SetActive(false);
+  parent.onDisable = nullptr;
+  EXPECT_THAT(Probe::Take(), ElementsAre("B disable", "B enable"));
+}
+
 TEST_F(Lifecycle, ARoutineEndsWhenItSwitchesItsOwnObjectOff) {
   for (const bool and_on_again : {false, true}) {
     Probe& probe = Probe::Make("A");
@@ -147,6 +156,14 @@ TEST_F(Lifecycle, JitteryFramesGetOneStepEachAndALongOneIsCapped) {
   EXPECT_EQ(steps, 106);
   for (int frame = 0; frame < 144; ++frame) game.Frame(1.0 / 144);
   EXPECT_EQ(steps, 166);
+}
+
+TEST_F(Lifecycle, AFrameRateNearSixtyKeepsTheGamesSpeed) {
+  for (const int rate : {55, 66}) {
+    const double start = Time::Game();
+    for (int frame = 0; frame < 10 * rate; ++frame) game.Frame(1.0 / rate);
+    EXPECT_NEAR(Time::Game() - start, 10, 0.05) << rate;
+  }
 }
 
 TEST_F(Lifecycle, ASceneWaitsUntilItIsAllowedInAndSparesWhatIsKept) {

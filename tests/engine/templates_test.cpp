@@ -51,6 +51,8 @@ TEST_F(Templates, AFaultIsReportedOnceWithItsFileAndPlace) {
       {R"({"components": {"Probe": {"friendObject": "../.."}}})", "no object \"../..\""},
       {R"({"components": {"Image": {"sprite": "no/such"}}})", "no sprite \"no/such\""},
       {R"({"components": {"Image": {"color": "#12345g"}}})", "Image.color: "},
+      {R"({"components": {"AnimationPlayer": {"states": {"A": {"next": "B"}}}}})",
+       "no state \"B\""},
       {R"({"components": {"InputField": {"label": "."}}})", "InputField.label: "},
       {R"({"components": {"Probe": {}, "Button": {"onClick": "Probe.Pong"}}})", "no handler Pong"},
       {R"({"components": {"Probe": {"friendObject": "X"}},

@@ -98,6 +98,14 @@ TEST_F(Widgets, AListScrollsWithinItsEndsAndADragIsNoClick) {
   EXPECT_THAT(Probe::Take(), ElementsAre("C ping"));
 }
 
+TEST_F(Widgets, ADestroyedRowGivesUpItsPlaceInTheSameFrame) {
+  const Object& list =
+      SpawnJson(game, R"({"components": {"GridLayout": {}}, "children": {"A": {}, "B": {}}})");
+  list.Find("A")->Destroy();
+  game.Frame();
+  EXPECT_EQ(list.Find("B")->position(), Vec3());
+}
+
 TEST_F(Widgets, TextWrapsAndShrinksIntoItsBoxOrSaysThatItCant) {
   auto& text =
       SpawnJson(game, R"({"size": [400, 200], "components": {"Text": {"size": 90, "wrap": true}}})")

@@ -10,7 +10,7 @@ namespace {
 class NewPlayer : public MenuTest {
  protected:
   void Launch() {
-    Restart();
+    Reboot();
     // A turret's fire runs down the right edge, two columns from the player.
     MapConfig map = DrawMap({"             .", "", "", "", "", "           P"});
     map.paoTaiNum1 = 1;

@@ -38,11 +38,7 @@ class FieldTest : public GameTest {
   }
 
   // How many objects of a template are in the scene.
-  static int Count(const std::string& name) {
-    int count = 0;
-    for (const Object* object : Driver::ShownObjects()) count += object->name() == name + "(Clone)";
-    return count;
-  }
+  static int Count(const std::string& name) { return static_cast<int>(Made(name).size()); }
 
   // Wins, and goes on to a stage with this map.
   void NextStage(const MapConfig& map = DrawMap()) {

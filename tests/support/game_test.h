@@ -17,6 +17,15 @@ class GameTest : public testing::Test {
     for (const std::string& error : game.errors()) ADD_FAILURE() << "Logged: " << error;
   }
 
+  // The objects in the scene that were made from a template.
+  static std::vector<Object*> Made(const std::string& name);
+  static std::string TextOf(std::string_view path);
+  // How often the analytics have been sent a line.
+  int Reported(const std::string& line);
+  int ShotsFired() { return game.TimesPlayed("主角开火"); }
+  // Ends the run, and boots the next on what it saved.
+  void Reboot();
+
   Driver game;
 };
 

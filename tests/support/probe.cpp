@@ -45,6 +45,7 @@ void Probe::OnEnable() {
 
 void Probe::OnDisable() {
   if (notesLife) Note("disable");
+  if (onDisable) onDisable();
 }
 
 void Probe::OnFirstFrame() {

@@ -27,6 +27,7 @@ class Probe : public Component {
   int number = 0;
   Ref<Object> friendObject;
   bool notesLife = false;
+  std::function<void()> onDisable;
   std::function<void()> onFrame;
   std::function<void()> onStep;
   std::function<void(Trigger&)> onEnter;

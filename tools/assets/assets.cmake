@@ -90,7 +90,7 @@ foreach(name IN ITEMS japanese korean simplified traditional)  # Their order in 
   asset_rule(Fonts/${name}.otf
     COMMAND ${HB_SUBSET} --font-file=${REDOUBT_FONT} --face-index=${face} --layout-features=kern
       --text-file=${work}/characters.txt --output-file=${REDOUBT_DATA}/Fonts/${name}.otf
-    DEPENDS ${work}/characters.txt)
+    DEPENDS ${work}/characters.txt ${REDOUBT_FONT})
   math(EXPR face "${face} + 1")
 endforeach()
 

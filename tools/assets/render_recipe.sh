@@ -62,7 +62,8 @@ blast() {
 finish() {
   peak=$1
   shift
-  sox -R -V1 -m "$layers"/*.wav -b 16 -e signed-integer "$output" gain -n -9 "$@" \
+  [ "$count" -gt 1 ] && combine=mix || combine=sequence
+  sox -R -V1 --combine "$combine" "$layers"/*.wav -b 16 -e signed-integer "$output" gain -n -9 "$@" \
     highpass 30 gain -n "$peak" reverse silence 1 0 -66d fade t 0.004 reverse
 }
 

@@ -10,7 +10,7 @@ using Ease = AnimationTrack::Ease;
 using Property = AnimationTrack::Property;
 
 constexpr auto kEaseNames =
-    std::to_array<std::string_view>({"linear", "smooth", "in", "out", "back", "step"});
+    std::to_array<std::string_view>({"linear", "smooth", "in", "out", "back"});
 constexpr auto kPropertyNames =
     std::to_array<std::string_view>({"x", "y", "angle", "turn", "scale", "scaleX", "scaleY",
                                      "opacity", "frame", "active", "armed"});
@@ -29,8 +29,6 @@ float Eased(Ease ease, float t) {
       return 1 - left * left;
     case Ease::Back:
       return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
-    case Ease::Step:
-      return 0;
   }
   return t;
 }
@@ -55,7 +53,6 @@ AnimationTrack ParseTrack(const Value& value) {
     }
   }
   if (!has_property || track.keys.empty()) value.Fail("a track needs a property and keys");
-  if (track.property >= Property::Frame) track.ease = Ease::Step;
   return track;
 }
 
@@ -66,6 +63,7 @@ float AnimationTrack::ValueAt(float time) const {
   if (after == keys.begin()) return keys.front().y;
   if (after == keys.end()) return keys.back().y;
   const Vec2 before = *(after - 1);
+  if (property >= Property::Frame) return before.y;
   return std::lerp(before.y, after->y, Eased(ease, (time - before.x) / (after->x - before.x)));
 }
 
@@ -94,7 +92,8 @@ void AnimationTrack::Apply(Object& object, float time) const {
     case Property::Active:
       return object.SetActive(value != 0);
     case Property::Armed:
-      return object.Require<Trigger>().SetEnabled(value != 0);
+      if (auto* trigger = object.Get<Trigger>()) trigger->SetEnabled(value != 0);
+      return;
     case Property::Frame:
       if (auto* picture = object.Get<Picture>()) picture->frame = static_cast<int>(value);
   }

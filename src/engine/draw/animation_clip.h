@@ -11,7 +11,7 @@ namespace redoubt {
 struct AnimationTrack {
   // From Frame on, they change in steps.
   enum class Property { X, Y, Angle, Turn, Scale, ScaleX, ScaleY, Opacity, Frame, Active, Armed };
-  enum class Ease { Linear, Smooth, In, Out, Back, Step };
+  enum class Ease { Linear, Smooth, In, Out, Back };
 
   float ValueAt(float time) const;
   void Apply(Object& target, float time) const;

@@ -17,6 +17,11 @@ Setter Codec<AnimationStates>::Parse(const Value& value) {
     if (state.IsNull()) continue;
     clips.push_back(std::make_shared<AnimationClip>(AnimationClip::Parse(name, state)));
   }
+  for (const auto& clip : clips) {
+    if (clip->next.empty() || std::ranges::count(clips, clip->next, &AnimationClip::name) > 0)
+      continue;
+    value.Fail(Concat("there is no state \"", clip->next, "\" to follow \"", clip->name, '"'));
+  }
   return [clips](void* field, Spawned spawned) {
     for (const auto& clip : clips) {
       AnimationState& state = static_cast<AnimationStates*>(field)->emplace_back();

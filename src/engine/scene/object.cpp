@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -79,6 +81,14 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 void Object::RefreshActivity() {
   std::vector<Component*> changed;
   CollectActivityChanges(changed);
+  if (active_in_scene_) {
+    // A disable hook has switched the object on again: the other components stop first, too.
+    for (Component* component : changed) {
+      if (!std::exchange(component->running_, false)) continue;
+      World::Get().Discharge(*component);
+      component->OnDisable();
+    }
+  }
   for (Component* component : changed) component->CreateIfDue();
   for (Component* component : changed) component->RunIfDue();
 }

@@ -15,7 +15,7 @@ float Audible(float volume) { return std::clamp(volume, 0.0F, 1.0F); }
 
 }  // namespace
 
-COMPONENT(AudioSource) { FIELDS(clip, volume, loop); }
+COMPONENT(AudioSource) {}
 
 void PlayOneShot(const SoundClip* clip, float volume) {
   if (clip != nullptr) Engine::platform().speaker().PlayOnce(*clip, Audible(volume));

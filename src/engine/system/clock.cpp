@@ -12,7 +12,10 @@ namespace {
 
 constexpr double kStepsPerSecond = 60;
 constexpr double kMostStepsInAFrame = 6;  // 0.1 s.
-constexpr double kSnapRange = 0.1;        // Of a step.
+// In steps: how far off one frame may be, and the last twenty or so on average, to be snapped.
+constexpr double kSnapRange = 0.1;
+constexpr double kSteadySnapRange = 0.03;
+constexpr double kAveragedFrames = 20;
 
 }  // namespace
 
@@ -25,9 +28,13 @@ void Clock::BeginFrame() {
   const double now = Engine::platform().RealTime();
   frame_steps_ = std::clamp((now - real_) * kStepsPerSecond, 0.0, kMostStepsInAFrame);
   real_ = now;
-  // On a 60 Hz screen every frame gets exactly one step, whatever the jitter.
+  // On a 60 Hz screen every frame gets exactly one step, whatever the jitter. Frames that are all
+  // short or all long are not jitter: snapping those would change the game's speed.
   const double whole = std::round(frame_steps_);
-  if (whole >= 1 && std::abs(frame_steps_ - whole) < kSnapRange) frame_steps_ = whole;
+  const double excess = frame_steps_ - whole;
+  if (whole < 1 || std::abs(excess) >= kSnapRange) return;
+  mean_excess_ += (excess - mean_excess_) / kAveragedFrames;
+  if (std::abs(mean_excess_) < kSteadySnapRange) frame_steps_ = whole;
 }
 
 void Clock::AdvanceGameTime() {

@@ -13,10 +13,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-bool IsOver(const Touch& touch) {
-  return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
-}
-
 Vec2 ScreenPoint(const InputEvent& event) {
   return Screen::FromView(Viewport(Engine::platform().WindowPixels()).ToView(event.point));
 }
@@ -40,7 +36,7 @@ void InputState::BeginFrame() {
 }
 
 void InputState::AgeTouches() {
-  std::erase_if(touches_, IsOver);
+  std::erase_if(touches_, [](const Touch& touch) { return touch.IsLifted(); });
   for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
 }
 
@@ -95,14 +91,14 @@ void InputState::TakeFinger(const InputEvent& event) {
 
 void InputState::LiftEverything() {
   for (Touch& touch : touches_) {
-    if (!IsOver(touch)) touch.phase = TouchPhase::Cancelled;
+    if (!touch.IsLifted()) touch.phase = TouchPhase::Cancelled;
   }
   widgets_.ReleaseAll();
 }
 
 Touch* InputState::TouchOf(int64_t platform_finger) {
   for (Touch& touch : touches_) {
-    if (!IsOver(touch) && platform_fingers_[touch.finger] == platform_finger) return &touch;
+    if (!touch.IsLifted() && platform_fingers_[touch.finger] == platform_finger) return &touch;
   }
   return nullptr;
 }

@@ -4,10 +4,17 @@
 
 namespace redoubt {
 
+namespace {
+
+// A destroyed child stays among the children until the end of the frame.
+bool TakesPlace(const Object* child) { return child->active() && !child->destroyed(); }
+
+}  // namespace
+
 COMPONENT(GridLayout) { FIELDS(columns, cell, spacing, padding); }
 
 void GridLayout::Arrange() {
-  const auto count = static_cast<int>(std::ranges::count_if(object().children(), &Object::active));
+  const auto count = static_cast<int>(std::ranges::count_if(object().children(), TakesPlace));
   const int across = std::max(columns > 0 ? columns : count, 1);
   const int down = std::max((count + across - 1) / across, 1);
   const Vec2 pitch = cell + spacing;
@@ -16,7 +23,7 @@ void GridLayout::Arrange() {
 
   int place = 0;
   for (Object* child : object().children()) {
-    if (!child->active()) continue;
+    if (!TakesPlace(child)) continue;
     const int row = place / across;
     const Vec2 from_corner =
         Scaled(pitch, {static_cast<float>(place % across), static_cast<float>(row)});

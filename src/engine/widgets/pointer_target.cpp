@@ -5,6 +5,6 @@
 namespace redoubt {
 
 COMPONENT(PointerTarget) {}
-COMPONENT(PointerEvents) { FIELDS(onDown, onUp, onLeave, onEnter); }
+COMPONENT(PointerEvents) { FIELDS(onDown, onUp); }
 
 }  // namespace redoubt

@@ -17,16 +17,13 @@ class PointerTarget : public Component {
   virtual void OnRelease(bool /*click*/) {}
 };
 
-// Binds handlers to the press, the release, and the pressing finger's leaving and coming back.
+// Binds handlers to the press and the release.
 class PointerEvents final : public PointerTarget {
  public:
   Event onDown;
   Event onUp;
-  Event onLeave;
-  Event onEnter;
 
   void OnPress(Vec2) override { onDown.Fire(); }
-  void OnCross(bool inside) override { (inside ? onEnter : onLeave).Fire(); }
   void OnRelease(bool) override { onUp.Fire(); }
 };
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "game/config/map_config.h"
 
 // The grid of a battle, in the frame that all its containers share. A cell is (column, row), with
 // row 0 at the bottom; a cell's index is row * kColumns + column.
 
 namespace redoubt::grid {
 
-inline constexpr int kColumns = 14;
-inline constexpr int kRows = 24;
+inline constexpr int kColumns = MapConfig::kColumns;
+inline constexpr int kRows = MapConfig::kRows;
 inline constexpr Vec2 kCellSize{130, 100};
 inline constexpr Vec2 kFirstCentre{-845, -1120};
 inline constexpr float kDepthPerRow = 0.1F;
+// How far from the middle of the field a thrown shot or pick-up may get.
+inline constexpr Vec2 kThrowLimit{875, 1150};
 
 // The centre of a cell; fractions are allowed.
 constexpr Vec3 PointOf(Vec2 cell) {

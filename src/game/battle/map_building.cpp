@@ -8,6 +8,7 @@
 #include "game/battle/director.h"
 #include "game/battle/draws.h"
 #include "game/battle/forces.h"
+#include "game/battle/item_indexes.h"
 #include "game/config/config_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/stages.h"
@@ -25,13 +26,6 @@ constexpr int kLastBaseColumn = 8;
 
 constexpr int kHiddenUpgrades = 2;
 constexpr int kHiddenMines = 3;
-
-// Indexes of item templates.
-constexpr int kFreezeItem = 0;
-constexpr int kMineItem = 3;
-constexpr int kAllyItem = 5;
-constexpr int kFastBulletsItem = 13;
-constexpr int kCrescentItem = 15;
 
 const MapConfig* FindMap(int map_id) {
   const MapConfig* map = ConfigManager::Instance().GetMapConfigById(map_id);
@@ -84,12 +78,18 @@ void CreateMap::PlaceCells(const MapConfig& layout, bool new_start) {
     const MapObject& row = *item.objConfig;
     const Vec2 size{static_cast<float>(row.sizeX), static_cast<float>(row.sizeY)};
     switch (row.type) {
-      case MapObjectType::Base: CreateBaseEx(row.resName, cell, size); break;
+      case MapObjectType::Base:
+        CreateBaseEx(row.resName, cell, size);
+        break;
       case MapObjectType::Block:
         CreateObstaclesEx(row.resName, cell, size, static_cast<ObstacleType>(row.subtype));
         break;
-      case MapObjectType::Grass: CreateGrassEx(row.resName, cell); break;
-      case MapObjectType::Portal: CreateDoor(layout, row.resName, cell, index, row.subtype); break;
+      case MapObjectType::Grass:
+        CreateGrassEx(row.resName, cell);
+        break;
+      case MapObjectType::Portal:
+        CreateDoor(layout, row.resName, cell, index, row.subtype);
+        break;
     }
   }
 }
@@ -128,7 +128,9 @@ void CreateMap::CreateMapItem(int mapId) {
     std::erase(upgrades, kMineItem);
     if (curMapConfig->bossId > 0) std::erase(upgrades, kFreezeItem);
 
-    const auto hide = [&](int item) { TakeAtRandom(bricks)->Require<ObstaclesData>().mItem = item; };
+    const auto hide = [&](int item) {
+      TakeAtRandom(bricks)->Require<ObstaclesData>().mItem = item;
+    };
     for (int i = 0; i < kHiddenUpgrades && !upgrades.empty(); ++i) hide(TakeAtRandom(upgrades));
     for (int i = 0; i < kHiddenMines; ++i) hide(kMineItem);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/host/viewport.h"
 #include "engine/scene/object.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/screen_shape.h"
@@ -9,7 +10,7 @@
 namespace redoubt {
 namespace {
 
-constexpr Vec2 kView{1440, 2560};
+constexpr Vec2 kView = Viewport::kBaseSize;
 constexpr Vec2 kBorder{665, 1225};  // Where the arrows ride, from the middle of the view.
 constexpr float kCornerSlope = Radians(60.6422F);  // The view's diagonal.
 

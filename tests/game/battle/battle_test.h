@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,6 @@ class BattleTest : public GameTest {
     return DrawMap(rows);
   }
 
-  // The objects in the scene that were made from a template.
-  static std::vector<Object*> Made(const std::string& name) {
-    std::vector<Object*> objects = Driver::ShownObjects();
-    std::erase_if(objects, [&](Object* object) { return object->name() != name + "(Clone)"; });
-    return objects;
-  }
-
   static MyCollider2DClass& World() { return MyCollider2DClass::Instance(); }
   static PlayerData& Player() { return PlayerData::Instance(); }
 
@@ -62,10 +54,6 @@ class BattleTest : public GameTest {
   void Next() {
     Director().winLose->Next();
     game.Frame();
-  }
-
-  bool Reported(const std::string& line) {
-    return std::ranges::count(game.platform().analyticsLog(), line) > 0;
   }
 
  private:

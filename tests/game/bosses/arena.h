@@ -43,14 +43,8 @@ class Arena : public GameTest {
     return boss.Require<BossFire>();
   }
 
-  // The live instances of a template.
-  static std::vector<Object*> Live(const std::string& name) {
-    std::vector<Object*> found = Driver::ShownObjects();
-    std::erase_if(found, [&](const Object* object) { return object->name() != name + "(Clone)"; });
-    return found;
-  }
   static Object& Only(const std::string& name) {
-    const std::vector<Object*> found = Live(name);
+    const std::vector<Object*> found = Made(name);
     EXPECT_EQ(found.size(), 1U) << name;
     return *found.at(0);
   }

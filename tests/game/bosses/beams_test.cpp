@@ -63,7 +63,7 @@ class Beams : public Arena {
   }
 
   Object& Await(const std::string& name) {
-    EXPECT_TRUE(game.RunUntil([&] { return !Live(name).empty(); }, 20)) << name;
+    EXPECT_TRUE(game.RunUntil([&] { return !Made(name).empty(); }, 20)) << name;
     return Only(name);
   }
 
@@ -77,7 +77,7 @@ class Beams : public Arena {
     }
     ExpectSame(warned, Hurts(column));
     game.Run(0.6);
-    EXPECT_TRUE(Live(name).empty());
+    EXPECT_TRUE(Made(name).empty());
   }
 };
 

@@ -19,7 +19,7 @@ TEST_F(Boss, DiesToBulletsPaysCoinsAndOpensTheExit) {
     auto& boss = PutBoss(number).Require<AmyBossData>();
     boss.mHp = 2;
     const int deaths = game.TimesPlayed(kDeathClip);
-    const size_t coins_before = Live("Coin").size();
+    const size_t coins_before = Made("Coin").size();
     for (int shot = 0; shot < 2; ++shot) {
       auto& bullet =
           *SpawnPooled<NormalBullet>("PlayerTanksBullet/PlayerBullet1", {-300, 600}, layer());
@@ -32,10 +32,10 @@ TEST_F(Boss, DiesToBulletsPaysCoinsAndOpensTheExit) {
 
     EXPECT_FALSE(boss.object().active());
     EXPECT_EQ(game.TimesPlayed(kDeathClip), deaths + 1);
-    EXPECT_GE(Live("Coin").size() - coins_before, 20U);
-    EXPECT_LE(Live("Coin").size() - coins_before, 29U);
+    EXPECT_GE(Made("Coin").size() - coins_before, 20U);
+    EXPECT_LE(Made("Coin").size() - coins_before, 29U);
     EXPECT_EQ(MyCollider2DClass::Instance().mMoveThings.size(), 1U);
-    EXPECT_TRUE(Live("Boss3RotationLaser").empty());
+    EXPECT_TRUE(Made("Boss3RotationLaser").empty());
   }
 }
 

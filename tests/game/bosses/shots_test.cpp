@@ -54,7 +54,7 @@ TEST_F(EnemyShots, ABarrageShotIsSpentOnTheTank) {
   FireBarrageShot(layer(), "BarrageBatteryBullet", "Ring", {-200, 0}, 0);
   game.Run(0.6);
   EXPECT_EQ(PlayerRecord().mHp, 2);
-  EXPECT_TRUE(Live("BarrageBatteryBullet").empty());
+  EXPECT_TRUE(Made("BarrageBatteryBullet").empty());
 }
 
 TEST_F(EnemyShots, ABombStopsAtTheEdgeAndLeavesATrapThatTheTankUsesUp) {
@@ -73,7 +73,7 @@ TEST_F(EnemyShots, ABombStopsAtTheEdgeAndLeavesATrapThatTheTankUsesUp) {
   Drive(game, MoveDir::Right, 0.4);
   EXPECT_TRUE(PlayerRecord().mabiObject->active());
   EXPECT_FALSE(PlayerRecord().mIsDead);
-  EXPECT_TRUE(Live("Boss1LaserTrap").empty());
+  EXPECT_TRUE(Made("Boss1LaserTrap").empty());
 }
 
 TEST_F(EnemyShots, ABombThatLandsOnTheBaseDoesItNoHarm) {
@@ -90,8 +90,8 @@ TEST_F(EnemyShots, BallsBurstIntoRingsAtTheirTargets) {
   Spawn<AmyBoss2LaserBall>("Boss2LaserBall", {}).SetData(target, 0, 0);
   Spawn<ThrownShot>("Boss3LaserBall", {}).Throw({}, target);
   game.Run(2);
-  ExpectRing(Live("Boss2LaserBullet"), 8, target);
-  ExpectRing(Live("AmyBoss3FireBullet"), 6, target);
+  ExpectRing(Made("Boss2LaserBullet"), 8, target);
+  ExpectRing(Made("AmyBoss3FireBullet"), 6, target);
 }
 
 TEST_F(EnemyShots, TwoBulletsAtOnceBurstABallEarlyAndOnce) {
@@ -101,8 +101,8 @@ TEST_F(EnemyShots, TwoBulletsAtOnceBurstABallEarlyAndOnce) {
         ->Launch({x, 0}, DirCode::Up);
   }
   game.Frames(3);
-  EXPECT_EQ(Live("Boss2LaserBullet").size(), 8U);
-  EXPECT_TRUE(Live("BrikBoom").empty());
+  EXPECT_EQ(Made("Boss2LaserBullet").size(), 8U);
+  EXPECT_TRUE(Made("BrikBoom").empty());
 }
 
 TEST_F(EnemyShots, ATargetAtDistanceZeroEndsLikeAnyOther) {
@@ -120,7 +120,7 @@ TEST_F(EnemyShots, ATargetAtDistanceZeroEndsLikeAnyOther) {
     for (const Sighting& sighting : sightings) {
       EXPECT_TRUE(std::isfinite(Length(sighting.position) + sighting.angle)) << name;
     }
-    EXPECT_TRUE(Live(name).empty()) << name;
+    EXPECT_TRUE(Made(name).empty()) << name;
   }
   EXPECT_EQ(seen["Boss2LaserBullet"].size(), 8U);
 }
@@ -142,8 +142,8 @@ TEST_F(EnemyShots, AStormOrbClearsTheGroundAndFiresThreeWarnedColumnsUnlessFroze
   EXPECT_NEAR(columns[0].time, 6, 0.1);
   EXPECT_NEAR(columns[1].time, 14, 0.1);
   EXPECT_EQ(columns[1].angle, warnings[2].angle);
-  EXPECT_TRUE(Live("Boss5LaserBall").empty());
-  EXPECT_EQ(Live("Boss5LaserBoom").size(), 1U);
+  EXPECT_TRUE(Made("Boss5LaserBall").empty());
+  EXPECT_EQ(Made("Boss5LaserBoom").size(), 1U);
 }
 
 TEST_F(EnemyShots, ASlowOrbTakenAwayEarlyGetsItsFullTimeInItsNextLife) {

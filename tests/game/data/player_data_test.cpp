@@ -18,10 +18,6 @@ namespace {
 
 class PlayerDataTest : public GameTest {
  protected:
-  void Restart() {
-    game.Quit();
-    game.Boot();
-  }
   static PlayerData& data() { return PlayerData::Instance(); }
 };
 
@@ -38,7 +34,7 @@ TEST_F(PlayerDataTest, TheFirstStartSavesTheSystemLanguageAndALaterChoiceHolds) 
   EXPECT_EQ(data().mLanguage, LanguageId::English);
   EXPECT_EQ(Preferences::GetInt("language"), 3);
   data().SetLanguage(LanguageId::Korean);
-  Restart();
+  Reboot();
   EXPECT_EQ(data().mLanguage, LanguageId::Korean);
 }
 
@@ -53,7 +49,7 @@ TEST_F(PlayerDataTest, ProgressSurvivesARestart) {
   DataTool::getInstance().SetUnlockedLevel(GameType::Arcade, GameMode::Hard, 12);
   EXPECT_EQ(Preferences::GetString("ShopItemStatus"), "7|2,1|1");
 
-  Restart();
+  Reboot();
   EXPECT_EQ(data().Money, 120);
   EXPECT_TRUE(data().IsEquipped(ShopItemId::Barrage));
   EXPECT_EQ(data().GetTalentLevel(TalentId::WallTime), 1);
@@ -75,7 +71,7 @@ TEST_F(PlayerDataTest, DamagedShopStringsKeepWhatCanBeRead) {
   };
   for (const auto& [saved, kept, errors] : cases) {
     Preferences::SetString("ShopItemStatus", saved);
-    Restart();
+    Reboot();
     data().ChangeShopItemState(ShopItemId::ReviveCharge, ShopItemState::NotBought);
     EXPECT_EQ(Preferences::GetString("ShopItemStatus"), kept);
     EXPECT_EQ(game.TakeErrors().size(), errors) << saved;
@@ -115,10 +111,10 @@ TEST_F(PlayerDataTest, TheDailyGiftFallsDueAtMidnight) {
   ASSERT_TRUE(data().toAward);
   data().ClaimDailyGift();
   game.platform().ShiftLocalTime(86399 - std::fmod(Time::Local(), 86400));
-  Restart();
+  Reboot();
   EXPECT_FALSE(data().toAward);
   game.platform().ShiftLocalTime(1);
-  Restart();
+  Reboot();
   EXPECT_TRUE(data().toAward);
 }
 

@@ -45,7 +45,6 @@ class Controls : public GameTest {
     game.Frame();
     return PlayerMover().iMoveDir;
   }
-  int ShotsFired() { return game.TimesPlayed("主角开火"); }
 };
 
 TEST_F(Controls, TheStickSteersBeyondItsDeadZoneAndReversesInsideIt) {

@@ -20,8 +20,6 @@ class PlayerWeapons : public GameTest {
     PlacePlayer({3, 12});
   }
 
-  int ShotsFired() { return game.TimesPlayed("主角开火"); }
-
   NormalBullet& Shoot() {
     game.Run(3);  // The last shell has burst.
     game.TapKey(Key::Space);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -22,10 +21,6 @@ class MenuTest : public GameTest {
     DataTool::getInstance().SetUnlockedLevel(type, mode, map_id);
   }
 
-  static std::string TextOf(std::string_view path) {
-    return Driver::Get(path).Require<Text>().text;
-  }
-
   void OpenMenu() {
     player().ClaimDailyGift();
     game.Open("StartScene1");
@@ -38,17 +33,8 @@ class MenuTest : public GameTest {
     game.Run(kPopSeconds);
   }
 
-  void Restart() {
-    game.Quit();
-    game.Boot();
-  }
-
   bool ReachesBattle() {
     return game.RunUntil([] { return Scenes::ActiveName() == "GameSceneNew"; }, 3);
-  }
-
-  int Reported(const std::string& line) {
-    return static_cast<int>(std::ranges::count(game.platform().analyticsLog(), line));
   }
 
   static constexpr double kPopSeconds = 0.3;

@@ -45,9 +45,6 @@ class RewardsTest : public GameTest {
     game.Run(0.6);
   }
 
-  static std::string TextOf(std::string_view path) {
-    return Driver::Get(path).Require<Text>().text;
-  }
   static CoinWordAnimationEx& effect() {
     return Driver::Get("CoinEffect").Require<CoinWordAnimationEx>();
   }

@@ -20,7 +20,7 @@ TEST_F(Settings, SoundStopsAtOnceComesBackAndIsRemembered) {
 
   Tap("Sound");
   Tap("Control");
-  Restart();
+  Reboot();
   OpenMenu();
   Tap("SettingsBtn");
   EXPECT_EQ(Driver::Get("Sound").Require<Image>().sprite->name, "Ui/sound_off");
@@ -44,7 +44,7 @@ TEST_F(Settings, ALanguageChangesEveryLabelAtOnceAndIsRemembered) {
   Tap("ShopBtn");
   EXPECT_EQ(TextOf("SuperTank/Name"), "Char renforcé");
   EXPECT_EQ(TextOf("AutoFire/Tag/Pitch"), "Attaque automatiquement l'ennemi devant");
-  Restart();
+  Reboot();
   EXPECT_EQ(player().mLanguage, LanguageId::French);
 }
 

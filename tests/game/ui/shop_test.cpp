@@ -23,7 +23,7 @@ TEST_F(Shop, TheExactPriceBuysAnItemWhichIsThenEquippedAndUnequipped) {
     EXPECT_FALSE(Driver::IsShown("SuperTank/Coin"));
   }
   EXPECT_EQ(Reported("event shopbuy"), 1);
-  Restart();
+  Reboot();
   EXPECT_EQ(player().Money, 0);
   EXPECT_TRUE(player().IsEquipped(kItem));
 }

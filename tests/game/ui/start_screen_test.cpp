@@ -20,7 +20,7 @@ TEST_F(StartScreen, TheSecondChapterOpensWithStageFiftyInEitherDifficulty) {
                {73, 0, 0, "Best 50/50", "Best 23/50", false}};
   for (const auto& progress : cases) {
     SCOPED_TRACE(progress.first);
-    Restart();
+    Reboot();
     Unlock(progress.normal);
     Unlock(progress.hard, GameMode::Hard);
     Unlock(progress.arcade, GameMode::Normal, GameType::Arcade);
@@ -64,10 +64,10 @@ TEST_F(StartScreen, TheResumePointSurvivesTheBackKeyButNotANo) {
   ASSERT_TRUE(Driver::IsShown("DialogBackdrop"));
   game.TapKey(Key::Back);
   EXPECT_FALSE(Driver::IsShown("DialogBackdrop"));
-  Restart();
+  Reboot();
   OpenMenu();
   Tap("ContinueConfirm/No");
-  Restart();
+  Reboot();
   OpenMenu();
   EXPECT_FALSE(Driver::IsShown("ContinueConfirm"));
 }
@@ -106,7 +106,7 @@ TEST_F(StartScreen, TheRatingPromptPaysOnceAndIsNotOfferedAgain) {
   for (const char* button : {"SettingsBtn", "RateBtn", "FeedBack/No", "RateBtn", "FeedBack/Yes"})
     Tap(button);
   EXPECT_FALSE(Driver::IsShown("RateBtn"));
-  Restart();
+  Reboot();
   OpenMenu();
   Tap("SettingsBtn");
   EXPECT_FALSE(Driver::IsShown("RateBtn"));
@@ -149,7 +149,7 @@ TEST_F(DeveloperPanel, AddsCoinsAndClearsWhatWasBought) {
   ASSERT_FALSE(Driver::IsShown("AwardBoxButton/Ready"));
   Tap("Clear");
   EXPECT_TRUE(game.RunUntil([] { return Driver::IsShown("AwardBoxButton/Ready"); }, 1));
-  Restart();
+  Reboot();
   EXPECT_EQ(player().Money, 700);
   EXPECT_EQ(player().GetTalentLevel(TalentId::BaseHp), 0);
   EXPECT_EQ(player().GetShopItemState(ShopItemId::Mines), ShopItemState::NotBought);

@@ -33,7 +33,7 @@ TEST_F(Talents, EachDrawCostsMoreAndIgnoresPressesUntilItIsOver) {
   }
   Tap("LevelUp");
   EXPECT_TRUE(Driver::IsShown("NoMoney"));
-  Restart();
+  Reboot();
   EXPECT_EQ(Levels(), 3);
   EXPECT_EQ(player().Money, 0);
 }

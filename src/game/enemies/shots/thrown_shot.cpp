@@ -4,13 +4,9 @@
 
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
+#include "game/battle/grid.h"
 
 namespace redoubt {
-namespace {
-
-constexpr Vec2 kLimit{875, 1150};
-
-}  // namespace
 
 COMPONENT(ThrownShot) {
   INHERITS(Shot);
@@ -35,7 +31,8 @@ bool ThrownShot::Advance() {
 
 Vec2 ThrownShot::PointAfter(float seconds) const {
   const Vec2 free = point() + Vec2{mDeltaX, mDeltaY} * (mSpeed * seconds);
-  return {std::clamp(free.x, -kLimit.x, kLimit.x), std::clamp(free.y, -kLimit.y, kLimit.y)};
+  return {std::clamp(free.x, -grid::kThrowLimit.x, grid::kThrowLimit.x),
+          std::clamp(free.y, -grid::kThrowLimit.y, grid::kThrowLimit.y)};
 }
 
 }  // namespace redoubt

@@ -7,6 +7,7 @@
 #include "engine/content/schema.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
+#include "game/battle/grid.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/tags.h"
 
@@ -18,7 +19,6 @@ constexpr float kPopSeconds = 2;
 // The bounce takes the first second, in five slices with these factors.
 constexpr std::array<float, 5> kBounce{-10, 6, -6, 2, -2};
 constexpr size_t kSlicesKeptInside = 3;
-constexpr Vec2 kRange{875, 1150};
 
 }  // namespace
 
@@ -50,12 +50,14 @@ void AbilityParent::Move() {
     mCanGet = true;
   } else {
     if (mMoveTime <= 1) {
-      const size_t slice = std::min(static_cast<size_t>(mMoveTime * kBounce.size()), kBounce.size() - 1);
+      const size_t slice =
+          std::min(static_cast<size_t>(mMoveTime * kBounce.size()), kBounce.size() - 1);
       mPosY += kBounce[slice] * mDeltaY * delta;
-      if (slice < kSlicesKeptInside) mPosY = std::clamp(mPosY, -kRange.y, kRange.y);
+      if (slice < kSlicesKeptInside)
+        mPosY = std::clamp(mPosY, -grid::kThrowLimit.y, grid::kThrowLimit.y);
     }
-    mPosX = mDectionX == 0 ? std::min(mPosX + mDeltaX * delta, kRange.x)
-                           : std::max(mPosX - mDeltaX * delta, -kRange.x);
+    mPosX = mDectionX == 0 ? std::min(mPosX + mDeltaX * delta, grid::kThrowLimit.x)
+                           : std::max(mPosX - mDeltaX * delta, -grid::kThrowLimit.x);
   }
   object().SetPosition({mPosX, mPosY});
 }

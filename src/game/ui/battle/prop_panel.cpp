@@ -10,6 +10,7 @@
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
 #include "game/battle/draws.h"
+#include "game/battle/item_indexes.h"
 #include "game/config/localization.h"
 #include "game/data/player_data.h"
 #include "game/framework/audio_manager.h"
@@ -27,9 +28,7 @@ constexpr int kMostCoins = 50;
 constexpr int kCoinSpread = 300;
 constexpr int kCoinValue = 2;
 
-// Indexes of item templates.
-constexpr int kMineItem = 3;
-constexpr std::array kBonusItems{1, 4, 5, 7};
+constexpr std::array kBonusItems{kLevelItem, kFireBulletsItem, kAllyItem, kShieldItem};
 
 // The cells around the middle of the map where the items may land.
 std::vector<Vec2> ItemCells() {

@@ -49,11 +49,8 @@ class EndScreens : public GameTest {
   bool LeavesWithin(double seconds) {
     return game.RunUntil([] { return Scenes::ActiveName() == kTallStartScene; }, seconds);
   }
-  auto Reports(const std::string& line) {
-    return std::ranges::count(game.platform().analyticsLog(), line);
-  }
   void ExpectRunGivenUp() {
-    EXPECT_EQ(Reports("failed level2"), 1);
+    EXPECT_EQ(Reported("failed level2"), 1);
     EXPECT_FALSE(PlayerData::Instance().IsInGame);
     EXPECT_EQ(Time::Scale(), 1);
   }
@@ -127,7 +124,7 @@ TEST_F(EndScreens, AVideoRevivesTheBaseEvenAfterTheDeadline) {
   ASSERT_EQ(Scenes::ActiveName(), kBattleScene);
   ExpectRevived();
   EXPECT_FALSE(base.mIsDead);
-  EXPECT_EQ(Reports("event relivereward"), 1);
+  EXPECT_EQ(Reported("event relivereward"), 1);
 }
 
 TEST_F(EndScreens, ASkippedVideoLetsTheCountdownGoOn) {
@@ -171,7 +168,7 @@ TEST_F(EndScreens, NextCrossesIntoTheSecondChapterAndRestartStays) {
   EXPECT_EQ(Director().mNowLayer, 0);
   EXPECT_EQ(PlayerData::Instance().InGame, 51);
   EXPECT_NE(Director().backImage->children().back()->name(), first_ground);
-  EXPECT_EQ(Reports("finished level50"), 2);
+  EXPECT_EQ(Reported("finished level50"), 2);
 }
 
 TEST_F(EndScreens, NextLeavesAfterTheLastStage) {
@@ -179,8 +176,8 @@ TEST_F(EndScreens, NextLeavesAfterTheLastStage) {
   Win();
   game.Tap("WinPanel/Window/Next");
   EXPECT_TRUE(LeavesWithin(1));
-  EXPECT_EQ(Reports("finished level100"), 1);
-  EXPECT_EQ(Reports("started level101"), 0);
+  EXPECT_EQ(Reported("finished level100"), 1);
+  EXPECT_EQ(Reported("started level101"), 0);
 }
 
 TEST_F(EndScreens, NextLeavesAfterTheTutorial) {
@@ -216,7 +213,7 @@ TEST_F(EndScreens, TheLoseChestPaysAWatchedVideoOnceWheneverThePlayerLeaves) {
     EXPECT_GE(Coins() - before, 200);
     EXPECT_LE(Coins() - before, 398);
   }
-  EXPECT_EQ(Reports("event gameovermovie"), 2);
+  EXPECT_EQ(Reported("event gameovermovie"), 2);
 }
 
 TEST_F(EndScreens, TheLoseChestPaysNothingForASkippedVideo) {
