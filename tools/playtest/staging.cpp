@@ -78,6 +78,7 @@ CreateMap& StartStage(Driver& game, BattleOptions options) {
   game.Open(std::string(kBattleScene));
   player.isGm = was_developer;
   if (options.waitForCover) game.RunUntil([] { return !Director().mLoading->active(); });
+  Driver::Get("CoverLift").SetActive(false);  // It would be in the first pictures.
   return Director();
 }
 
