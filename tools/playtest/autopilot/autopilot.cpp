@@ -82,7 +82,13 @@ void Autopilot::Think() {
 }
 
 void Autopilot::Replan() {
+  const bool in_place = plan_.purpose == Plan::Purpose::Attack && route_.empty();
+  if (in_place && fruitless_seconds_ > kPatience / 2 &&
+      !ChooseShot(sight_, plan_, AcceptedRisk())) {
+    bad_places_.push_back(plan_.node);
+  }
   roads_.Survey(sight_);
+  for (const int node : bad_places_) roads_.Shun(node);
   const Plan last = std::exchange(plan_, MakePlan(sight_, roads_, plan_, AcceptedRisk()));
   route_ = roads_.RouteTo(plan_.node);
   const bool exposed = roads_.Exposure(lattice::NodeNear(sight_.tank.position())) > 0;
@@ -93,7 +99,9 @@ void Autopilot::Replan() {
 void Autopilot::NoteProgress() {
   float hit_points = 0;
   for (const Target& target : sight_.targets) hit_points += target.hitPoints;
-  if (std::exchange(enemy_hit_points_, hit_points) != hit_points) fruitless_seconds_ = 0;
+  if (std::exchange(enemy_hit_points_, hit_points) == hit_points) return;
+  fruitless_seconds_ = 0;
+  bad_places_.clear();
 }
 
 Risk Autopilot::AcceptedRisk() const {

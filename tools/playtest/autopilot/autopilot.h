@@ -44,6 +44,7 @@ class Autopilot {
   pilot::RoadMap roads_;
   pilot::Plan plan_;
   pilot::Route route_;
+  std::vector<int> bad_places_;  // Firing positions that gave no shot after all.
   pilot::Steering steering_;
   float glance_seconds_ = 0;
   int glances_ = 0;

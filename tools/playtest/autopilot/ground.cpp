@@ -76,6 +76,8 @@ void RoadMap::MarkDangers(const Sight& sight) {
   }
 }
 
+void RoadMap::Shun(int node) { ground_[node].exposure += kHazardExposure; }
+
 void RoadMap::Expose(const Box& area, float exposure) {
   ForEachNodeIn(area, [&](int node) { ground_[node].exposure += exposure; });
 }

@@ -58,7 +58,8 @@ class Planner {
   float CostOf(int node) const { return roads_.CostToReach(node) + roads_.Exposure(node); }
 
   void OfferAttack(const Target& target, const Box& box, int node, DirCode dir, float handicap) {
-    const Box shell = ShellFrom(PointOf(node), dir);
+    // The tank will not stop exactly on the node.
+    const Box shell = Grown(ShellFrom(PointOf(node), dir), Vec2{kPrecision, kPrecision} * 2);
     const float range = target.kind == Target::Kind::Boss ? kBestRangeOfBoss : kBestRange;
     float cost =
         CostOf(node) + handicap + std::abs(Gap(shell, dir, box) - range) * kHandicapPerRangeError;

@@ -22,6 +22,8 @@ class RoadMap {
   float CostToReach(int node) const { return ways_[node].cost; }
   // What it is worth not to stand there.
   float Exposure(int node) const { return ground_[node].exposure; }
+  // Makes a node a bad place to stand, until the next survey.
+  void Shun(int node);
   // A route ends at its first portal.
   Route RouteTo(int node) const;
 
