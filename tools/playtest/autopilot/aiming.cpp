@@ -17,8 +17,8 @@ const Obstacle* FirstHit(const Sight& sight, const Box& shell, DirCode dir) {
   const Obstacle* first = nullptr;
   float nearest = kEndless;
   for (const Obstacle& obstacle : sight.obstacles) {
-    const float gap = obstacle.StopsShells() ? Gap(shell, dir, obstacle.box) : kEndless;
-    if (gap >= nearest) continue;
+    const float gap = Gap(shell, dir, obstacle.box);
+    if (gap >= nearest || !obstacle.StopsShells()) continue;
     nearest = gap;
     first = &obstacle;
   }

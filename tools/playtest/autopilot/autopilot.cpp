@@ -21,7 +21,7 @@ constexpr float kCornerSeconds = 0.12F;
 // It misjudges where a moving enemy is by up to this much of the enemy's travel.
 constexpr float kTimingError = 0.22F;
 constexpr int kGlancesPerPlan = 3;
-constexpr float kPatience = 30;
+constexpr float kPatience = 30;       // Seconds without a hit on any enemy.
 constexpr float kHeldTooLong = 1.2F;  // Ramming a brick takes less.
 constexpr float kWriggleSeconds = 0.3F;
 constexpr float kSecondsBetweenMines = 6;
@@ -48,7 +48,7 @@ void Autopilot::Play() {
   const Vec2 before = sight_.tank.position();
   Eyes::Feel(sight_.tank);
   const float moved = Distance(before, sight_.tank.position());
-  held_seconds_ = steering_ && moved == 0 ? held_seconds_ + delta : moved > 0 ? 0 : held_seconds_;
+  if (steering_) held_seconds_ = moved == 0 ? held_seconds_ + delta : 0;
   if (moved > kTeleportDistance) route_.clear();
   if (sight_.age >= glance_seconds_) Think();
 
@@ -92,8 +92,9 @@ void Autopilot::Replan() {
   const Plan last = std::exchange(plan_, MakePlan(sight_, roads_, plan_, AcceptedRisk()));
   route_ = roads_.RouteTo(plan_.node);
   const bool exposed = roads_.Exposure(lattice::NodeNear(sight_.tank.position())) > 0;
-  if (plan_.target != last.target && !exposed)
+  if (plan_.target != last.target && !exposed) {
     pause_seconds_ = kLongestHesitation * chance_.Value();
+  }
 }
 
 void Autopilot::NoteProgress() {

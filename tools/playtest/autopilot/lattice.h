@@ -33,8 +33,9 @@ constexpr Vec2 PointOf(int node) {
 
 inline int NodeNear(Vec2 point) {
   const Vec2 offset = point - grid::kFirstCentre;
-  const int column = std::clamp<int>(std::lround(offset.x / kSpacing.x), 0, kColumns - 1);
-  const int row = std::clamp<int>(std::lround(offset.y / kSpacing.y), 0, kRows - 1);
+  const int column =
+      std::clamp(static_cast<int>(std::lround(offset.x / kSpacing.x)), 0, kColumns - 1);
+  const int row = std::clamp(static_cast<int>(std::lround(offset.y / kSpacing.y)), 0, kRows - 1);
   return row * kColumns + column;
 }
 

@@ -26,7 +26,8 @@ inline float Gap(const Box& moving, DirCode dir, const Box& other) {
   if (std::abs(Across(offset, dir)) > Across(reach, dir)) return kEndless;
   const float ahead = Dot(offset, Along(dir));
   const float touching = LengthAlong(reach, dir);
-  return ahead < -touching ? kEndless : std::max(ahead - touching, 0.0F);
+  if (ahead < -touching) return kEndless;
+  return std::max(ahead - touching, 0.0F);
 }
 
 // Until the centre is at the limit of its range.
