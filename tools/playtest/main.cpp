@@ -13,7 +13,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"bench", "[--only PART] [--maps A-B] [--seconds N] [--size WxH] [--cpu-time]",
+    {"bench", "[--only PART] [--maps A-B] [--seconds N] [--size WxH] [--locale L] [--cpu-time]",
      redoubt::RunBench},
     {"shots", "DIR [--language N] [--size WxH] [--only TEXT]", redoubt::RunShots},
     {"stages",

@@ -17,6 +17,7 @@ bool RunBench(Arguments& arguments) {
   if (arguments.Flag("--cpu-time")) bench.clock = BenchClock::Thread;
   const auto [width, height] = arguments.Pair("--size", 'x', {540, 960});
   bench.options.window = {static_cast<float>(width), static_cast<float>(height)};
+  bench.options.locale = arguments.Option("--locale").value_or(bench.options.locale);
   bench.options.drawing = Threading::Background;
   bench.seconds = arguments.Number("--seconds", 60);
   const auto [first_map, last_map] = arguments.Pair("--maps", '-', {1, kLastStageMapId});

@@ -1,6 +1,8 @@
 // How the contact step grows with the field: the triggers of a real battle are filmed, and the film
 // is played on one field and on ten side by side.
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -45,7 +47,7 @@ void Pose(Trigger& trigger, const std::optional<Patch>& shape, Vec2 field) {
   if (!shape) return;
   trigger.size = {Length(shape->across), Length(shape->up)};
   trigger.object().SetPosition(field + shape->origin + (shape->across + shape->up) / 2);
-  trigger.object().SetAngle(std::atan2(shape->across.y, shape->across.x) * 180 / 3.14159265F);
+  trigger.object().SetAngle(Degrees(std::atan2(shape->across.y, shape->across.x)));
 }
 
 // The median time of a step.
@@ -77,10 +79,15 @@ double PlayFilm(const Film& film, int fields) {
 
 void MeasureContactScaling(const Bench& bench) {
   const Film film = FilmTriggers(bench);
-  const double one = PlayFilm(film, 1);
-  const double ten = PlayFilm(film, 10);
-  Report("contact_step_us", one * 1000);
-  Report("scaling_ratio", ten / one);
+  // By turns, and the middle ratio of several, since the machine's speed drifts.
+  std::array<double, 7> ratios{};
+  for (double& ratio : ratios) {
+    const double one = PlayFilm(film, 1);
+    ratio = PlayFilm(film, 10) / one;
+  }
+  std::ranges::sort(ratios);
+  Report("contact_step_us", PlayFilm(film, 1) * 1000);
+  Report("scaling_ratio", ratios[ratios.size() / 2]);
 }
 
 }  // namespace redoubt

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <numbers>
 #include <unordered_map>
 
 #include "engine/draw/renderer.h"
@@ -95,7 +94,7 @@ class SdlYardstick : public Display, private Painter {
     calls_.push_back({patch.bitmap ? TextureOf(*patch.bitmap) : nullptr,
                       ToRect(patch.source),
                       {corner.x, corner.y, size.x, size.y},
-                      std::atan2(-patch.down.x, patch.down.y) * 180 / std::numbers::pi,
+                      Degrees(std::atan2(-patch.down.x, patch.down.y)),
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
                       {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)},
                       patch.additive ? SDL_BLENDMODE_ADD

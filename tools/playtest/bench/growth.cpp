@@ -1,5 +1,5 @@
-// Whether memory stops growing: the heap in use, at the start screen, after a warm-up and at the
-// end of a long session.
+// Whether memory stops growing: the heap in use, at the start screen, after a warm-up and after
+// each of two long sessions.
 
 #include <malloc.h>
 
@@ -30,7 +30,7 @@ double SettledHeapKb(Driver& game) {
 
 void ReportGrowth(const Bench& bench, std::string_view name, int warm_up, int rounds,
                   const std::function<void(Driver&)>& round) {
-  constexpr int kFramesPerDraw = 60;
+  constexpr int kFramesPerDraw = 240;
   Driver game(bench.options);
   PassLogo(game);
   EquipEverything();
@@ -40,9 +40,12 @@ void ReportGrowth(const Bench& bench, std::string_view name, int warm_up, int ro
     if (++frames % kFramesPerDraw == 0) game.Draw();
   });
   for (int i = 0; i < warm_up; ++i) round(game);
-  const double before = SettledHeapKb(game);
-  for (int i = 0; i < rounds; ++i) round(game);
-  Report(name, SettledHeapKb(game) - before);
+  double heap = SettledHeapKb(game);
+  for (const char* session : {"first", "next"}) {
+    for (int i = 0; i < rounds; ++i) round(game);
+    const double before = std::exchange(heap, SettledHeapKb(game));
+    Report(Concat("heap_growth_kb_", session, "_", rounds, "_", name), heap - before);
+  }
   ExpectNoErrors(game);
 }
 
@@ -66,12 +69,12 @@ void ArcadeRun(Driver& game) {
 }  // namespace
 
 void MeasureGrowth(const Bench& bench) {
-  ReportGrowth(bench, "heap_growth_kb_200_trips", 10, 200, [&bench](Driver& game) {
+  ReportGrowth(bench, "trips", 10, 200, [&bench](Driver& game) {
     EnterStage(game, bench.stages.front());
     game.Run(2);
     LeaveStage(game);
   });
-  ReportGrowth(bench, "heap_growth_kb_4_arcade_runs", 1, 4, ArcadeRun);
+  ReportGrowth(bench, "arcade_runs", 1, 3, ArcadeRun);
 }
 
 }  // namespace redoubt
