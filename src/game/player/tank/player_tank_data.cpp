@@ -63,7 +63,7 @@ void MainTankAData::CountDownUpgrades() {
   }
   if (bTimePause && RunsOut(iTimePauseLeftTime)) {
     bTimePause = false;
-    PlayerData::Instance().bPause = false;
+    if (!IsFailing()) PlayerData::Instance().bPause = false;  // A loss has a freeze of its own.
   }
 }
 

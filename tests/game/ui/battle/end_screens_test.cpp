@@ -86,6 +86,13 @@ TEST_F(EndScreens, TheCountdownRunsInRealTimeAndEndsTheRunOnce) {
   ExpectRunGivenUp();
 }
 
+TEST_F(EndScreens, AFreezePickUpThatRunsOutDoesNotThawALostBattle) {
+  StartBattle(game);
+  PlayerRecord().SetTimePaused(true, 0.5F);
+  Die();
+  EXPECT_TRUE(PlayerData::Instance().bPause);
+}
+
 TEST_F(EndScreens, ACoinRevivalIsPaidOnceHoweverOftenItIsPressed) {
   PlayerData::Instance().SetTalentLevel(TalentId::ReviveOffers, 1);
   DieWith(2000);
