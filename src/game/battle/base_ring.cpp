@@ -15,8 +15,14 @@ using RingCells = std::array<Vec2, CreateMap::kRingSize>;
 // The slots of the ring, in cells. On a map they count from the base's bottom left cell; on the
 // fixed fields from the middle of the ring's top row, with the sides going downward.
 constexpr RingCells kRingOnMap{{{-1, 0}, {-1, 1}, {-1, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}}};
-constexpr RingCells kRingFromTop{
-    {{-1.5F, 0}, {-1.5F, -1}, {-1.5F, -2}, {1.5F, 0}, {1.5F, -1}, {1.5F, -2}, {-0.5F, 0}, {0.5F, 0}}};
+constexpr RingCells kRingFromTop{{{-1.5F, 0},
+                                  {-1.5F, -1},
+                                  {-1.5F, -2},
+                                  {1.5F, 0},
+                                  {1.5F, -1},
+                                  {1.5F, -2},
+                                  {-0.5F, 0},
+                                  {0.5F, 0}}};
 constexpr float kRingTopAboveBase = 179.1F;
 
 // Around the base: a revival destroys the enemy tanks that reach into this.
@@ -54,7 +60,8 @@ void CreateMap::PlaceBase(const std::string& ring_template, Vec3 position) {
   revive_screen.mObjName = ring_template;
 }
 
-void CreateMap::CreateBaseBrickEx(const std::string& Objname, Vec2 Pos, Vec2 size, Vec2 /*basesize*/) {
+void CreateMap::CreateBaseBrickEx(const std::string& Objname, Vec2 Pos, Vec2 size,
+                                  Vec2 /*basesize*/) {
   for (size_t slot = 0; slot < kRingSize; ++slot) {
     const Vec2 cell = Pos + kRingOnMap[slot];
     ring_places_[slot] = grid::CentreOf(cell, size);

@@ -62,7 +62,8 @@ void CreateMap::Win() {
 void CreateMap::GameOver() {
   Log::Info("gameover ....");
   HidPause();
-  Object& panel = Random::Range(0, 100) < kPlainLosePercent ? gameOver2->object() : gameOver->object();
+  Object& panel =
+      Random::Range(0, 100) < kPlainLosePercent ? gameOver2->object() : gameOver->object();
   panel.SetActive(true);
   PlayerData::Instance().bPause = true;
   PlayerData::Instance().canOper = false;

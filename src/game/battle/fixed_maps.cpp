@@ -63,7 +63,8 @@ void CreateMap::CreateGuildMap() {
     for (int column = 0; column < wall.columns; ++column) {
       for (int row = 0; row < wall.rows; ++row) {
         const Vec2 cells{static_cast<float>(column), static_cast<float>(-row)};
-        const Vec3 point{wall.topLeft + Scaled(cells, grid::kCellSize), grid::kDepthPerRow * cells.y};
+        const Vec3 point{wall.topLeft + Scaled(cells, grid::kCellSize),
+                         grid::kDepthPerRow * cells.y};
         CreateObstacles(wall.type == kStone ? "Stone1" : "Brick1", point, wall.type);
       }
     }

@@ -115,6 +115,8 @@ void CreateMap::AddItem(int itemIndex, Vec3 position) {
   if (mPlayerTank) pick_up.maintank = mPlayerTank->Get<MainTankAData>();
 }
 
-void CreateMap::AddItemPos(int itemIndex, float x, float y) { AddItem(itemIndex, GetMapPos({x, y})); }
+void CreateMap::AddItemPos(int itemIndex, float x, float y) {
+  AddItem(itemIndex, GetMapPos({x, y}));
+}
 
 }  // namespace redoubt

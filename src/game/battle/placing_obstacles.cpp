@@ -34,7 +34,8 @@ ObstaclesData& SetUpBlock(const Object& object, ObstacleType type) {
   block.SetType(type);
   MyCollider2DClass::Instance().AddFixed(block);
   if (type != ObstacleType::Stone && type != ObstacleType::Iron && type != ObstacleType::PropBox) {
-    block.mBreakAnimationName = kBrickBreaks[Random::FromNewId().Range(0, std::ssize(kBrickBreaks))];
+    block.mBreakAnimationName =
+        kBrickBreaks[Random::FromNewId().Range(0, std::ssize(kBrickBreaks))];
   }
   return block;
 }

@@ -74,8 +74,8 @@ class Film {
     constexpr float kSize = 100;
     const std::string count = Concat(std::max(static_cast<int>(std::ceil(seconds_left)), 1));
     const float width = canvas_.TextWidth(count, FontFace::Simplified) * kSize;
-    canvas_.Draw(TextLine{count, FontFace::Simplified, badge - Vec2{width / 2, kSize * 0.36F}, kSize,
-                          kWhite, 8, kInk});
+    canvas_.Draw(TextLine{count, FontFace::Simplified, badge - Vec2{width / 2, kSize * 0.36F},
+                          kSize, kWhite, 8, kInk});
   }
 
  private:

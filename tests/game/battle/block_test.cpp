@@ -62,12 +62,12 @@ TEST_F(BlockTest, ShotsTakeWhatTheirKindAndDamageAllow) {
     Ours type;
     float damage, loss;
   } ours[] = {
-      {Kind::Brick, Ours::Normal, 3, 3},    {Kind::Brick, Ours::Weak, 3, 0.5},
-      {Kind::Brick, Ours::Piercing, 3, 0},  {Kind::Stone, Ours::Normal, 1, 0},
-      {Kind::Stone, Ours::Allied, 2, 2},    {Kind::Stone, Ours::Weak, 1, 0.5},
-      {Kind::Iron, Ours::Normal, 2, 0},     {Kind::Iron, Ours::Weak, 3, 3},
+      {Kind::Brick, Ours::Normal, 3, 3},     {Kind::Brick, Ours::Weak, 3, 0.5},
+      {Kind::Brick, Ours::Piercing, 3, 0},   {Kind::Stone, Ours::Normal, 1, 0},
+      {Kind::Stone, Ours::Allied, 2, 2},     {Kind::Stone, Ours::Weak, 1, 0.5},
+      {Kind::Iron, Ours::Normal, 2, 0},      {Kind::Iron, Ours::Weak, 3, 3},
       {Kind::MineBrick, Ours::Normal, 3, 1}, {Kind::BaseWall, Ours::Fragment, 3, 1},
-      {Kind::BaseWall, Ours::Allied, 3, 0}, {Kind::BaseWall, Ours::Weak, 3, 0},
+      {Kind::BaseWall, Ours::Allied, 3, 0},  {Kind::BaseWall, Ours::Weak, 3, 0},
   };
   for (const auto& row : ours) {
     const auto hit = [&](auto& block) { Shoot(block.object(), row.type, row.damage); };

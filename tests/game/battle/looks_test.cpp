@@ -12,10 +12,14 @@ namespace {
 
 using Looks = ArenaTest;
 
-bool Shows(const Object& object, std::string_view path) { return object.Find(path)->activeInScene(); }
+bool Shows(const Object& object, std::string_view path) {
+  return object.Find(path)->activeInScene();
+}
 
 TEST_F(Looks, PooledBlocksAreDressedForTheChapterOfEachBuild) {
-  const auto wall = [] { return Director().mBaseBrick[0]->Find("Whole")->Require<SpriteView>().sprite; };
+  const auto wall = [] {
+    return Director().mBaseBrick[0]->Find("Whole")->Require<SpriteView>().sprite;
+  };
   EXPECT_EQ(wall(), Resources::LoadSprite("Blocks/brick"));
   UseMap(52, DrawMap());
   Director().mNowBarrier = 1;

@@ -36,9 +36,9 @@ TEST_F(MapBuildingTest, CellsBecomeTheirObjects) {
   Player().ChangeShopItemState(ShopItemId::Ally1, ShopItemState::Owned);
   Player().ChangeShopItemState(ShopItemId::Ally3, ShopItemState::Equipped);
   StartBattle(game, MapAboveHome({"BSIG 1  1"}), {.waitForCover = false});
-  const std::pair<const char*, Vec2> expected[] = {
-      {"Stone1", {1, 4}}, {"Iron1", {2, 4}}, {"Grass1", {3, 4}},
-      {"Door1", {5, 4}},  {"Tank1", {3, 0}}, {"Base1", {6.5, 0.5}}};
+  const std::pair<const char*, Vec2> expected[] = {{"Stone1", {1, 4}}, {"Iron1", {2, 4}},
+                                                   {"Grass1", {3, 4}}, {"Door1", {5, 4}},
+                                                   {"Tank1", {3, 0}},  {"Base1", {6.5, 0.5}}};
   for (const auto& [name, cell] : expected) {
     ASSERT_FALSE(Made(name).empty()) << name;
     EXPECT_EQ(Made(name)[0]->position().xy(), grid::PointOf(cell).xy()) << name;

@@ -12,11 +12,30 @@ namespace redoubt {
 namespace {
 
 MapConfig Showcase() {
-  MapConfig map = DrawMap({
-      "", " E   E  E   E", "", "  BB      BB", "  BB  II  BB", "", "", "GGG  SBBS  GGG",
-      "GGG  B  B  GGG", "", " 1   .  .   2", "", "IBB        BBI", "  B  BMAB  B",
-      "  B  B  B  B", "", " 2    3 4   1", "", "  SS  GG  SS", "  BB  GG  BB", "4            3",
-      "", "", ""});
+  MapConfig map = DrawMap({"",
+                           " E   E  E   E",
+                           "",
+                           "  BB      BB",
+                           "  BB  II  BB",
+                           "",
+                           "",
+                           "GGG  SBBS  GGG",
+                           "GGG  B  B  GGG",
+                           "",
+                           " 1   .  .   2",
+                           "",
+                           "IBB        BBI",
+                           "  B  BMAB  B",
+                           "  B  B  B  B",
+                           "",
+                           " 2    3 4   1",
+                           "",
+                           "  SS  GG  SS",
+                           "  BB  GG  BB",
+                           "4            3",
+                           "",
+                           "",
+                           ""});
   map.lightTankNum = map.middleTankNum = 2;
   map.boomTongNum = 2;
   return map;
@@ -44,7 +63,8 @@ SHOTS(outpost) { Tour(game, shoot, "outpost", 2); }
 SHOTS(foundry) { Tour(game, shoot, "foundry", 52); }
 
 SHOTS(blocks) {
-  StartBattle(game, DrawMap({"  BBBSIMA", "", "", "  BBBSIMA", "", "", "  BBBSIMA", "", "", "  1      1", "", "", "", "", ""}));
+  StartBattle(game, DrawMap({"  BBBSIMA", "", "", "  BBBSIMA", "", "", "  BBBSIMA", "", "",
+                             "  1      1", "", "", "", "", ""}));
   for (ObstaclesData* block : Driver::All<ObstaclesData>()) {
     const float row = CreateMap::GetGirdPos(block->object().position()).y;
     if (row == 11) block->mHp = block->mMaxHp / 2;

@@ -11,7 +11,8 @@ namespace {
 constexpr double kPopIn = 0.4;
 
 void StartInCourtyard(Driver& game) {
-  StartBattle(game, DrawMap({"BBSS    SSBB", "BB        BB", "", "", "", "GG", "GG    P", "", "", "", "", "", ""}));
+  StartBattle(game, DrawMap({"BBSS    SSBB", "BB        BB", "", "", "", "GG", "GG    P", "", "",
+                             "", "", "", ""}));
   game.Run(0.5);
 }
 
@@ -66,8 +67,8 @@ SHOTS(player_tank) {
 SHOTS(battle_popups) {
   StartInCourtyard(game);
   PlayerRecord().SetDiLeiCount(3);
-  for (const auto& [name, panel] : {std::pair("guide", Director().mGuildNode),
-                                    std::pair("prop_box", Director().mPropBG)}) {
+  for (const auto& [name, panel] :
+       {std::pair("guide", Director().mGuildNode), std::pair("prop_box", Director().mPropBG)}) {
     panel->SetActive(true);
     game.Run(kPopIn);
     shoot(Concat("panel_", name));

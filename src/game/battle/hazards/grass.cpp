@@ -1,6 +1,5 @@
 #include "game/battle/hazards/grass.h"
 
-
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "engine/draw/animation_player.h"

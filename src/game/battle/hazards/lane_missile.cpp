@@ -1,6 +1,5 @@
 #include "game/battle/hazards/lane_missile.h"
 
-
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "engine/system/time.h"

@@ -1,6 +1,5 @@
 #include "game/battle/hazards/mine_button.h"
 
-
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
 #include "game/battle/director.h"

@@ -18,7 +18,9 @@ constexpr int kNearCells = 6;
 constexpr int kPercentWithoutDrop = 80;
 constexpr float kStormDelay = 3;
 
-Vec3 PointOfCell(int column, int row) { return grid::PointOf(grid::CellOf(row * grid::kColumns + column)); }
+Vec3 PointOfCell(int column, int row) {
+  return grid::PointOf(grid::CellOf(row * grid::kColumns + column));
+}
 
 }  // namespace
 
@@ -67,8 +69,10 @@ Routine CreateMap::CreateStomTornado() {
   CreateElectroTornado("ElectroTornado", point.x, point.y, point.z);
 }
 
-void CreateMap::CreateElectroTornado(const std::string& Objname, float Pos_x, float Pos_y, float Pos_z) {
-  auto* storm = SpawnPooled<ElectroTornado>("UI/Obstacles/" + Objname, {Pos_x, Pos_y, Pos_z}, mObstacleBG);
+void CreateMap::CreateElectroTornado(const std::string& Objname, float Pos_x, float Pos_y,
+                                     float Pos_z) {
+  auto* storm =
+      SpawnPooled<ElectroTornado>("UI/Obstacles/" + Objname, {Pos_x, Pos_y, Pos_z}, mObstacleBG);
   if (storm != nullptr) storm->CentreOn({Pos_x, Pos_y});
 }
 

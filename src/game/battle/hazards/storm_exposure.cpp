@@ -24,7 +24,8 @@ void StormExposure::EnterStorm(const Trigger& other) {
 
 void StormExposure::LeaveStorm(const Trigger& other) {
   if (other.tag() != Tag::ElectroTornado) return;
-  const auto storm = std::find(mElectroTornado.begin(), mElectroTornado.end(), other.Get<ElectroTornado>());
+  const auto storm =
+      std::find(mElectroTornado.begin(), mElectroTornado.end(), other.Get<ElectroTornado>());
   if (storm == mElectroTornado.end()) return;
   mBeAttTime.erase(mBeAttTime.begin() + (storm - mElectroTornado.begin()));
   mElectroTornado.erase(storm);

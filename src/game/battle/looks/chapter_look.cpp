@@ -10,7 +10,8 @@ COMPONENT(ChapterLook) { FIELDS(sprites); }
 
 void ChapterLook::OnEnable() {
   const int chapter = CreateMap::instance ? CreateMap::instance->mNowBarrier : 0;
-  if (chapter >= 0 && chapter < std::ssize(sprites)) Require<SpriteView>().sprite = sprites[chapter];
+  if (chapter >= 0 && chapter < std::ssize(sprites))
+    Require<SpriteView>().sprite = sprites[chapter];
 }
 
 }  // namespace redoubt

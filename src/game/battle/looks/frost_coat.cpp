@@ -10,7 +10,7 @@
 namespace redoubt {
 namespace {
 
-constexpr float kThawSeconds = 1.2F;  // The ice gives this much warning.
+constexpr float kThawSeconds = 1.2F;                            // The ice gives this much warning.
 constexpr std::array kAnimations{"Shatter", "Freeze", "Thaw"};  // On entering each Phase.
 
 }  // namespace

@@ -20,7 +20,8 @@ COMPONENT(GroundShade) { FIELDS(shades, pieces); }
 
 void GroundShade::ShowStage(int stage) const {
   if (shades.empty()) return;
-  const size_t run = std::clamp(stage, 0, kStagesPerChapter - 1) * shades.size() / kStagesPerChapter;
+  const size_t run =
+      std::clamp(stage, 0, kStagesPerChapter - 1) * shades.size() / kStagesPerChapter;
   for (const Object* piece : pieces) Tint(*piece, shades[run]);
 }
 

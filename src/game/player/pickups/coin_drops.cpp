@@ -1,6 +1,5 @@
 #include "game/player/pickups/coin_drops.h"
 
-
 #include "engine/system/random.h"
 #include "game/framework/object_manager.h"
 #include "game/player/pickups/coin.h"

@@ -1,6 +1,5 @@
 #include "game/player/pickups/image_move.h"
 
-
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
 #include "engine/widgets/image.h"

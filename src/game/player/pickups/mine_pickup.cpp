@@ -1,6 +1,5 @@
 #include "game/player/pickups/mine_pickup.h"
 
-
 #include "engine/content/schema.h"
 #include "game/framework/object_manager.h"
 

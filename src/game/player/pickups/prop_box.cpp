@@ -1,6 +1,5 @@
 #include "game/player/pickups/prop_box.h"
 
-
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "game/framework/tags.h"

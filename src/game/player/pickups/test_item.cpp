@@ -1,6 +1,5 @@
 #include "game/player/pickups/test_item.h"
 
-
 #include "engine/content/resources.h"
 #include "engine/content/schema.h"
 #include "game/battle/draws.h"

@@ -90,9 +90,10 @@ void PlayerMoveAndFire::CreateBullet() {
 
   const bool fiery = record_->bFireBullte;
   const TankShape level = std::clamp(record_->tankShape, TankShape::Level0, TankShape::Level2);
-  const StraightShot* shot = Shoot(
-      object(), fiery ? mFireBulletName : mBulletName[static_cast<size_t>(level)],
-      fiery ? kFireShellMuzzles : kShellMuzzles, *facing, record_->bSpeedUpBullet ? kFasterBullets : 1);
+  const StraightShot* shot =
+      Shoot(object(), fiery ? mFireBulletName : mBulletName[static_cast<size_t>(level)],
+            fiery ? kFireShellMuzzles : kShellMuzzles, *facing,
+            record_->bSpeedUpBullet ? kFasterBullets : 1);
   if (shot == nullptr) return;
   auto& data = shot->Require<PlayerBulletData>();
   data.mType = fiery ? PlayerBulletType::Fire : PlayerBulletType::Normal;

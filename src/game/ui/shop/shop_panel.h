@@ -12,7 +12,7 @@ class JudgeAbility;
 class ShopManager final : public Component {
  public:
   Ref<Object> cloneObj;  // The pattern of a row.
-  Ref<Object> tags;  // Its children move to the rows that they are named after.
+  Ref<Object> tags;      // Its children move to the rows that they are named after.
   std::map<ShopItemId, Ref<JudgeAbility>> allItems;
 
   void InitUI();

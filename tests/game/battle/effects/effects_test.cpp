@@ -1,8 +1,8 @@
 
+#include "engine/draw/sprite_view.h"
 #include "game/battle/effects/alpha_tween.h"
 #include "game/battle/effects/ball_rotation.h"
 #include "game/battle/effects/blasts.h"
-#include "engine/draw/sprite_view.h"
 #include "support/field_test.h"
 
 namespace redoubt {

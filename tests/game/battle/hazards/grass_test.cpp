@@ -1,6 +1,6 @@
 
-#include "engine/draw/animation_player.h"
 #include "game/battle/hazards/grass.h"
+#include "engine/draw/animation_player.h"
 #include "support/field_test.h"
 
 namespace redoubt {

@@ -39,7 +39,8 @@ TEST_F(RandomCellTest, TwoItemsDropOnFreeCellsButNoneAfterTheWin) {
   };
   kill_many();
   ASSERT_EQ(Driver::All<MineAbility>().size(), 2U);
-  for (const auto* item : Driver::All<MineAbility>()) EXPECT_EQ(CellOf(item->object().position()).second, 7);
+  for (const auto* item : Driver::All<MineAbility>())
+    EXPECT_EQ(CellOf(item->object().position()).second, 7);
 
   Director().genItem = 2;
   Director().Win();

@@ -1,6 +1,6 @@
 
-#include "game/battle/block.h"
 #include "game/battle/hazards/spiked_ball.h"
+#include "game/battle/block.h"
 #include "game/data/player_data.h"
 #include "game/player/bullets/angled_bullets.h"
 #include "support/field_test.h"
@@ -12,7 +12,9 @@ class SpikedBallTest : public FieldTest {
  protected:
   void SetUp() override {
     StartBattle(game);
-    ball = Director().CreateStabballObstacles("Stabball", {6, 12}, ObstacleType::SpikedBall, 1)->Get<Stabball>();
+    ball = Director()
+               .CreateStabballObstacles("Stabball", {6, 12}, ObstacleType::SpikedBall, 1)
+               ->Get<Stabball>();
     ball->mSpeed = 400;
     ball->Require<ObstaclesData>().mHp = 100;
   }
@@ -48,13 +50,17 @@ TEST_F(SpikedBallTest, IsStartedStoppedAndStartedAgainButNotInQuickSuccession) {
 }
 
 TEST_F(SpikedBallTest, AnAngledBulletPushesItTheNearestWay) {
-  const std::pair<float, DirCode> cases[] = {
-      {30, DirCode::Right}, {60, DirCode::Up}, {150, DirCode::Left}, {-150, DirCode::Left}, {-60, DirCode::Down}};
+  const std::pair<float, DirCode> cases[] = {{30, DirCode::Right},
+                                             {60, DirCode::Up},
+                                             {150, DirCode::Left},
+                                             {-150, DirCode::Left},
+                                             {-60, DirCode::Down}};
   for (const auto& [degrees, dir] : cases) {
     ball->Reset();
     game.Run(0.6);
     const Vec2 at{ball->mPosX, ball->mPosY};
-    SpawnPooled<SideBullet>("PlayerTanksBullet/SideBullet", at, Director().mPlayerBG)->Launch(at, Radians(degrees));
+    SpawnPooled<SideBullet>("PlayerTanksBullet/SideBullet", at, Director().mPlayerBG)
+        ->Launch(at, Radians(degrees));
     game.Frames(3);
     EXPECT_TRUE(ball->mCanMove) << degrees;
     EXPECT_EQ(ball->mDir, dir) << degrees;

@@ -1,10 +1,10 @@
 
+#include "game/data/player_data.h"
 #include "game/player/pickups/coin.h"
 #include "game/player/pickups/coin_drops.h"
 #include "game/player/pickups/mine_pickup.h"
-#include "game/player/pickups/simple_pickups.h"
 #include "game/player/pickups/prop_box.h"
-#include "game/data/player_data.h"
+#include "game/player/pickups/simple_pickups.h"
 #include "support/field_test.h"
 
 namespace redoubt {
