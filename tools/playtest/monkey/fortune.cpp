@@ -108,7 +108,8 @@ void Fortune::HelpPlayer(double seconds) {
     }
   }
   if (dice_.Every(6, seconds)) {
-    battle.AddItem(dice_.Range(0, battle.ItemPrefabs.size()), battle.mPlayerTank->position());
+    const auto kinds = static_cast<int>(battle.ItemPrefabs.size());
+    battle.AddItem(dice_.Range(0, kinds), battle.mPlayerTank->position());
   }
   if (dice_.Every(8, seconds) && !battle.freeList.empty()) {
     PlacePlayer(grid::CellOf(dice_.Pick(battle.freeList)));

@@ -51,7 +51,7 @@ void Hands::Act(double seconds) {
     if (dice_.Every(5, seconds)) FlipKey(Key::P);
   }
   if (dice_.Every(on_field ? 0.2 : 1, seconds)) FlipKey(dice_.Pick(kBattleKeys));
-  if (dice_.Every(on_field ? 0.2 : 0.5, seconds)) MoveFinger(dice_.Range(0, fingers_.size()));
+  if (dice_.Every(on_field ? 0.2 : 0.5, seconds)) MoveFinger(dice_.Range(0, kFingers));
   if (dice_.Every(10, seconds)) {
     const Key key = dice_.Pick({Key::Back, Key::Back, Key::Backspace, Key::Enter});
     game_.KeyDown(key);
@@ -66,7 +66,7 @@ void Hands::Act(double seconds) {
 }
 
 void Hands::LetGo() {
-  for (int finger = 0; finger < std::ssize(fingers_); ++finger) {
+  for (int finger = 0; finger < kFingers; ++finger) {
     if (std::exchange(fingers_[finger], std::nullopt)) game_.Release(finger);
   }
   for (const Key key : std::exchange(held_keys_, {})) game_.KeyUp(key);

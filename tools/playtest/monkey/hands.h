@@ -29,6 +29,8 @@ class Hands {
   void Jab(Vec2 point);
 
  private:
+  static constexpr int kFingers = 3;
+
   enum class Mood {
     Away,      // Lets countdowns run out.
     Absorbed,  // Leaves the pause button alone, so that battles run their course.
@@ -43,7 +45,7 @@ class Hands {
 
   Driver& game_;
   Dice& dice_;
-  std::array<std::optional<Vec2>, 3> fingers_;  // Where they are down.
+  std::array<std::optional<Vec2>, kFingers> fingers_;  // Where they are down.
   std::set<Key> held_keys_;
   Mood mood_ = Mood::Restless;
 };
