@@ -25,6 +25,12 @@ namespace redoubt {
 // Takes a picture of this moment under a name.
 using Shoot = std::function<void(const std::string& name)>;
 
+// The column and row of the nth thing in a line-up.
+inline Vec2 PlaceInRows(int n, int columns) {
+  const int row = n / columns;
+  return {static_cast<float>(n % columns), static_cast<float>(row)};
+}
+
 struct ShotScript {
   std::string name;
   void (*stage)(Driver& game, const Shoot& shoot);

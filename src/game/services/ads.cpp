@@ -70,7 +70,7 @@ void Ads::ShowReward(Continuation on_reward, Continuation on_close) {
       rewardfailtimes = 0;
       LoadRewarded();
     }
-    return Run(std::move(on_close));
+    return Run(on_close);
   }
   callback = std::move(on_close);
   rewardcallback = std::move(on_reward);

@@ -108,7 +108,7 @@ void Fortune::HelpPlayer(double seconds) {
     }
   }
   if (dice_.Every(6, seconds)) {
-    const auto kinds = static_cast<int>(battle.ItemPrefabs.size());
+    const auto kinds = static_cast<int>(static_cast<int>(battle.ItemPrefabs.size()));
     battle.AddItem(dice_.Range(0, kinds), battle.mPlayerTank->position());
   }
   if (dice_.Every(8, seconds) && !battle.freeList.empty()) {

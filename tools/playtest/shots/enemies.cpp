@@ -38,12 +38,12 @@ void LineUp(Driver& game, const Shoot& shoot, const std::string& name) {
                            "ProtectorHeavyTank2", "JiguangHeavyTank",  "CiBallHeavyTank"};
   const std::array turrets{"Battery", "BarrageBattery", "LaserBattery"};
   const auto cell = [](int place) {
-    return Vec2{2.1F + 2.4F * static_cast<float>(place % 4),
-                20 - 3.0F * static_cast<float>(place / 4)};
+    return Vec2{2.1F, 20} + Scaled(PlaceInRows(place, 4), {2.4F, -3});
   };
   PlacePlayer({6.5F, 4});
   PlayerData::Instance().bPause = true;
   std::vector<Object*> tanks;
+  tanks.reserve(enemies.size());
   int place = 0;
   for (const char* enemy : enemies) tanks.push_back(&PlaceEnemy(enemy, cell(place++)));
   for (int ally = 1; ally <= 4; ++ally) {

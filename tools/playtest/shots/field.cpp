@@ -27,12 +27,10 @@ CreateMap& Arena(Driver& game, Vec2 player_cell, int map_id = 2) {
 SHOTS(field_items) {
   CreateMap& director = Arena(game, {6.5F, 8});
   for (int i = 0; i < std::ssize(director.ItemPrefabs); ++i) {
-    PlaceItem(i,
-              Vec2{3.5F, 20} + Vec2{static_cast<float>(i % 4), -static_cast<float>(i / 4)} * 2.2F);
+    PlaceItem(i, Vec2{3.5F, 20} + Scaled(PlaceInRows(i, 4), {2.2F, -2.2F}));
   }
   for (int i = 0; i < 6; ++i) {
-    director.CreateGrassEx("Grass1",
-                           {static_cast<float>(2 + i % 3), static_cast<float>(10 + i / 3)});
+    director.CreateGrassEx("Grass1", Vec2{2, 10} + PlaceInRows(i, 3));
   }
   director.CreateDrum("Drum1", {6, 11});
   director.CreateStabballObstacles("Stabball", {8, 11}, ObstacleType::SpikedBall, 1);
