@@ -22,7 +22,7 @@ void StageProgress() {
                             TalentId::WallTime, TalentId::CoinsPerKill}) {
     player.SetTalentLevel(id, 3);
   }
-  DataTool::getInstance().SetUnlockedLevel(GameType::ChosenStage, GameMode::Normal, 12);
+  DataTool::getInstance().SetUnlockedLevel(GameType::Stage, GameMode::Normal, 12);
   DataTool::getInstance().SetUnlockedLevel(GameType::Arcade, GameMode::Normal, 7);
 }
 

@@ -55,7 +55,7 @@ bool RunStages(Arguments& arguments) {
       game.emplace(Driver::Options{.seed = stage_seed}).Boot();
       if (full_gear) EquipEverything();
       StartStage(*game, {.mapId = map_id,
-                         .type = mode == Mode::Arcade ? GameType::Arcade : GameType::ChosenStage,
+                         .type = mode == Mode::Arcade ? GameType::Arcade : GameType::Stage,
                          .mode = mode == Mode::Hard ? GameMode::Hard : GameMode::Normal,
                          .waitForCover = false});
     }

@@ -33,7 +33,7 @@ MapConfig DrawMap(const std::vector<std::string>& rows = {});
 
 struct BattleOptions {
   int mapId = 2;  // Map 1 has welcome items.
-  GameType type = GameType::ChosenStage;
+  GameType type = GameType::Stage;
   GameMode mode = GameMode::Hard;  // Nothing is thinned out.
   bool waitForCover = true;
 };

@@ -30,7 +30,7 @@ enum class ShopItemId {
 
 enum class ShopItemState { NotBought, Owned, Equipped };
 
-enum class GameType { ChosenStage, Arcade };
+enum class GameType { Stage, Arcade };
 
 enum class GameMode { Normal, Hard };
 

@@ -34,7 +34,7 @@ PlayerData::PlayerData() {
   mLanguage = DataTool::getInstance().GetLanugage();
   Text::SetFace(FaceOf(mLanguage));
   gameMode = LoadFlag("GameMode") ? GameMode::Hard : GameMode::Normal;
-  gameType = LoadFlag("GameType") ? GameType::Arcade : GameType::ChosenStage;
+  gameType = LoadFlag("GameType") ? GameType::Arcade : GameType::Stage;
   if (const int map_id = Preferences::GetInt("InGameLayer"); IsStage(map_id)) {
     IsInGame = LoadFlag("IsInGame");
     InGame = map_id;

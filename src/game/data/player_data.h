@@ -29,12 +29,12 @@ class PlayerData : public QV_Singleton<PlayerData> {
   int Layer = 0;          // The stage chosen in the developer panel.
   int NowLayer = 0;       // The stage to play, within its chapter.
   GameMode gameMode = GameMode::Normal;
-  GameType gameType = GameType::ChosenStage;
+  GameType gameType = GameType::Stage;
   bool nodead = true;  // The tank has not died in this run.
   float NowHp = 0;
   float FireSpeedTime = 1;
 
-  bool IsArcade() const { return gameType != GameType::ChosenStage; }
+  bool IsArcade() const { return gameType != GameType::Stage; }
   // A chosen stage in normal mode has fewer and weaker enemies.
   bool IsEased() const { return !IsArcade() && gameMode == GameMode::Normal; }
 

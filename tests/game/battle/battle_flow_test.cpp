@@ -106,7 +106,7 @@ TEST_F(BattleFlowTest, TheExitShowsOnlyWhileTheFieldIsClear) {
 }
 
 TEST_F(BattleFlowTest, AWinCountsOnceAndAnOldStageUnlocksNothing) {
-  DataTool::getInstance().SetUnlockedLevel(GameType::ChosenStage, GameMode::Hard, 7);
+  DataTool::getInstance().SetUnlockedLevel(GameType::Stage, GameMode::Hard, 7);
   StartBattle(game);
   PlayerRecord().SetShape(TankShape::Level2);
   ASSERT_TRUE(WinStage(game));

@@ -147,7 +147,7 @@ TEST_F(MapBuildingTest, AMapWithABoxIsABoxStageOnlyInAnArcadeRun) {
   game.Frames(2);
   EXPECT_EQ(Made("PropBox").size(), 1);
 
-  Player().gameType = GameType::ChosenStage;
+  Player().gameType = GameType::Stage;
   Restart();
   EXPECT_TRUE(Made("PropBox").empty());
   EXPECT_EQ(Made("Stone1").size(), 1);

@@ -57,7 +57,7 @@ TEST_F(PlayerDataTest, ProgressSurvivesARestart) {
   EXPECT_EQ(data().InGame, 57);
   EXPECT_FALSE(data().mIsJoystic);
   EXPECT_EQ(DataTool::getInstance().GetUnlockedLevel(GameType::Arcade, GameMode::Normal), 12);
-  EXPECT_EQ(DataTool::getInstance().GetUnlockedLevel(GameType::ChosenStage, GameMode::Hard), 0);
+  EXPECT_EQ(DataTool::getInstance().GetUnlockedLevel(GameType::Stage, GameMode::Hard), 0);
 }
 
 TEST_F(PlayerDataTest, DamagedShopStringsKeepWhatCanBeRead) {
@@ -93,7 +93,7 @@ TEST_F(PlayerDataTest, AbsurdSavedValuesAreMadeSane) {
   EXPECT_FALSE(data().IsInGame);
   EXPECT_EQ(data().saveSuperTank, 2);
   EXPECT_EQ(data().saveDileiCount, 0);
-  EXPECT_EQ(DataTool::getInstance().GetUnlockedLevel(GameType::ChosenStage, GameMode::Hard), 100);
+  EXPECT_EQ(DataTool::getInstance().GetUnlockedLevel(GameType::Stage, GameMode::Hard), 100);
   EXPECT_EQ(data().GetTalentLevel(TalentId::BaseHp), 0);
   EXPECT_EQ(data().GetTalentLevel(TalentId::BarrageInterval),
             ConfigManager::Instance().talentItems.Find(TalentId::BarrageInterval)->maxLevel);

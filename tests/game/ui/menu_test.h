@@ -17,7 +17,7 @@ class MenuTest : public GameTest {
   static PlayerData& player() { return PlayerData::Instance(); }
 
   static void Unlock(int map_id, GameMode mode = GameMode::Normal,
-                     GameType type = GameType::ChosenStage) {
+                     GameType type = GameType::Stage) {
     DataTool::getInstance().SetUnlockedLevel(type, mode, map_id);
   }
 

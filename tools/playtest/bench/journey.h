@@ -10,7 +10,7 @@ class Driver;
 
 void PassLogo(Driver& game);
 // From the start screen, in hard mode, until the loading cover has gone.
-void EnterStage(Driver& game, int map_id, GameType type = GameType::ChosenStage);
+void EnterStage(Driver& game, int map_id, GameType type = GameType::Stage);
 // By the pause panel, or by the back key where the battle is over.
 void LeaveStage(Driver& game);
 

@@ -73,7 +73,7 @@ void Fortune::SteerMenu(double seconds) {
   if (map_ids.empty()) return;
   const int map_id = dice_.Pick(map_ids);
   PlayerData& player = PlayerData::Instance();
-  player.gameType = dice_.Pick({GameType::ChosenStage, GameType::Arcade});
+  player.gameType = dice_.Pick({GameType::Stage, GameType::Arcade});
   player.gameMode = dice_.Pick({GameMode::Normal, GameMode::Hard});
   player.Layer = StageOf(map_id);
   if (player.IsArcade()) player.SetInGame(true, map_id);

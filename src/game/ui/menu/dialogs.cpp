@@ -23,7 +23,7 @@ COMPONENT(ContinueConfirm) {
   HANDLERS(OnOk, OnCancel);
 }
 
-void ContinueConfirm::OnFirstFrame() { PlayerData::Instance().gameType = GameType::ChosenStage; }
+void ContinueConfirm::OnFirstFrame() { PlayerData::Instance().gameType = GameType::Stage; }
 
 void ContinueConfirm::OnOk() {
   AnalyticsManager::ContinueGame();

@@ -70,7 +70,7 @@ void ChooseStageManager::UpdateMode() {
 
 void ChooseStageManager::UpdateUI() {
   UpdateMode();
-  const int won = DataTool::getInstance().GetUnlockedLevel(GameType::ChosenStage, mMode);
+  const int won = DataTool::getInstance().GetUnlockedLevel(GameType::Stage, mMode);
   const int next_key = won + 1 - mBarrierNum * kStagesPerChapter;
   for (const auto& [key, cell] : allItems) {
     cell->OnShow(MapIdOf(mBarrierNum, key - 1), key <= next_key);
@@ -89,7 +89,7 @@ void ChooseStageManager::GotoStage(int mapid) {
   if (isEntering || goBtn->isEntering) return;
   PlayerData& player = PlayerData::Instance();
   player.gameMode = mMode;
-  player.gameType = GameType::ChosenStage;
+  player.gameType = GameType::Stage;
   isEntering = true;
   goBtn->GoToMap(mapid);
 }

@@ -66,8 +66,8 @@ void GoBtn::OnFrame() {
 void GoBtn::BarrierText() {
   if (!isEntering) PlayerData::Instance().Barrier = mBarrier;
   const DataTool& saved = DataTool::getInstance();
-  const int best = std::max(saved.GetUnlockedLevel(GameType::ChosenStage, GameMode::Normal),
-                            saved.GetUnlockedLevel(GameType::ChosenStage, GameMode::Hard));
+  const int best = std::max(saved.GetUnlockedLevel(GameType::Stage, GameMode::Normal),
+                            saved.GetUnlockedLevel(GameType::Stage, GameMode::Hard));
   jiejiCode->text = Progress(saved.GetUnlockedLevel(GameType::Arcade, GameMode::Normal), mBarrier);
   jiejiTips->text = Localized("街机模式");
   if (mBarrier < 0 || mBarrier >= kChapterCount) return;
