@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/host/viewport.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/object.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/screen_shape.h"
@@ -10,14 +10,16 @@
 namespace redoubt {
 namespace {
 
-constexpr Vec2 kView = Viewport::kBaseSize;
-constexpr Vec2 kBorder{665, 1225};  // Where the arrows ride, from the middle of the view.
-constexpr float kCornerSlope = Radians(60.6422F);  // The view's diagonal.
+// How far inside the border of the view the arrows ride: 665 and 1225 from the middle of a
+// 1440 x 2560 view. The view is wider or taller on screens of other shapes.
+constexpr float kInset = 55;
 
-Vec2 PointOnBorder(Vec2 toward) {
+Vec2 PointOnBorder(Vec2 toward, Vec2 view) {
   const Vec2 reach{std::abs(toward.x), std::abs(toward.y)};
-  const bool steep = std::atan2(reach.y, reach.x) > kCornerSlope;
-  return toward * (steep ? kBorder.y / reach.y : kBorder.x / reach.x);
+  const Vec2 ride = view / 2 - Vec2{kInset, kInset};
+  // Steeper than the view's diagonal, the arrow rides the top or the bottom.
+  const bool steep = reach.y * view.x > reach.x * view.y;
+  return toward * (steep ? ride.y / reach.y : ride.x / reach.x);
 }
 
 void Show(const Object& arrow, bool shown) { arrow.children().front()->SetActive(shown); }
@@ -37,11 +39,12 @@ void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 
     return;
   }
 
+  const Vec2 view = Camera::ViewSize();
   const Vec2 offset = target - camera->position().xy();
   const Vec2 toward = Normalized(offset);
   arrow->SetAngle(Degrees(std::atan2(toward.y, toward.x)));
-  arrow->SetPosition(PointOnBorder(toward));
-  Show(*arrow, !Rect::Around(offset, size).Overlaps(Rect::Around({}, kView)));
+  arrow->SetPosition(PointOnBorder(toward, view));
+  Show(*arrow, !Rect::Around(offset, size).Overlaps(Rect::Around({}, view)));
 }
 
 }  // namespace redoubt

@@ -10,8 +10,9 @@ class Object;
 // inactive arrow again, and all enemies would share one.
 Object* SpawnOffScreenArrow(Object* parent);
 
-// Puts an arrow on the border of the view, turned toward `target`, and shows it while the target's
-// box of `size` is out of sight. Wide screens have no arrows; a missing arrow or camera is skipped.
+// Puts an arrow on the border of what the screen shows, turned toward `target`, and shows it while
+// the target's box of `size` is wholly out of sight. Wide screens have no arrows; a missing arrow
+// or camera is skipped.
 void PlaceOffScreenArrow(Object* arrow, const Object* camera, Vec2 target, Vec2 size);
 
 }  // namespace redoubt

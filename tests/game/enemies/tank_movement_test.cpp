@@ -3,9 +3,13 @@
 #include "engine/draw/sprite_view.h"
 #include "game/battle/block.h"
 #include "game/battle/collision_world.h"
+#include "game/bosses/boss_data.h"
+#include "game/bosses/boss_fire.h"
+#include "game/bosses/boss_move.h"
 #include "game/enemies/off_screen_arrow.h"
 #include "game/enemies/turrets/turret_data.h"
 #include "game/player/tank/player_tank.h"
+#include "playtest/boss_staging.h"
 #include "support/arena_test.h"
 
 namespace redoubt {
@@ -163,6 +167,70 @@ TEST(OffScreenArrowOnAWideScreen, NeverShows) {
   auto& tank = PlaceEnemy("GreenNormalTank", {13, 20}).Require<AmyTanksMoveAndFire>();
   game.Frames(2);
   EXPECT_FALSE(Shows(*tank.mArrow));
+}
+
+// Tanks, turrets and bosses alike, on tall screens of every shape: the view that the screen shows
+// is wider than 1440 up to 0.7, and taller than 2560 beyond 9:16.
+TEST(OffScreenArrowOnEveryScreen, RidesTheBorderOfWhatTheScreenShows) {
+  constexpr float kInset = 55;  // Keeps the whole arrow on the screen.
+  const struct {
+    Vec2 window, halfView;
+  } shapes[] = {
+      {{540, 960}, {720, 1280}},      // 9:16
+      {{600, 960}, {800, 1280}},      // 10:16
+      {{800, 1280}, {800, 1280}},     // 10:16
+      {{640, 960}, {853.33F, 1280}},  // 2:3
+      {{600, 1000}, {768, 1280}},     // 3:5
+      {{690, 1000}, {883.2F, 1280}},  // just under 0.7
+      {{720, 1560}, {720, 1560}},     // 9:19.5
+      {{600, 1600}, {720, 1680}},     // taller than the view grows, with bars above and below
+  };
+  for (const auto& [window, half_view] : shapes) {
+    SCOPED_TRACE(testing::Message() << window.x << " x " << window.y);
+    Driver game({.window = window});
+    game.Boot();
+    StartBattle(game);
+    PlacePlayer({0, 0});
+    game.Frames(2);
+    const Vec2 camera = Director().mMainCamera->position().xy();
+    auto& tank =
+        Steer(PlaceEnemy("GreenNormalTank", {6, 12}), DirCode::Down).Require<AmyTanksMoveAndFire>();
+    auto& turret = PlaceTurret("Battery", {8, 12}).Require<AmyBatterysData>();
+    auto& boss = PlaceBoss(1, {6, 16}).Require<AmyBossData>();
+    Calm(boss.Require<BossFire>()).Require<AmyBossMove>().mSpeed = 0;
+
+    const struct {
+      Object& enemy;
+      Mover* mover;  // None for the turret, which stays where it is put.
+      const Object& arrow;
+      Vec2 size, side;
+    } enemies[] = {
+        {tank.object(), &tank, *tank.mArrow, tank.size(), {1, 0}},
+        {turret.object(), nullptr, *turret.mArrow, {turret.mWidth, turret.mHeight}, {0, 1}},
+        {boss.object(),
+         &boss.Require<AmyBossMove>(),
+         *boss.mArrow,
+         {boss.mWidth, boss.mHeight},
+         {1, 0}},
+    };
+    for (const auto& each : enemies) {
+      SCOPED_TRACE(each.enemy.name());
+      const Vec2 home = each.enemy.position().xy();
+      const auto put = [&](Vec2 at) {
+        each.mover != nullptr ? each.mover->PlaceAt({at, 0}) : each.enemy.SetPosition({at, 0});
+        game.Frame();
+      };
+      const Vec2 reach = Scaled(each.side, half_view + each.size / 2);
+      put(camera + reach + each.side);
+      EXPECT_TRUE(Shows(each.arrow));
+      const Vec2 border = Scaled(each.side, half_view - Vec2{kInset, kInset});
+      EXPECT_LT(Distance(each.arrow.position().xy(), border), 0.1);
+      put(camera + reach - each.side);  // An edge of it is in sight.
+      EXPECT_FALSE(Shows(each.arrow));
+      put(home);
+    }
+    game.Quit();
+  }
 }
 
 }  // namespace
