@@ -7,7 +7,7 @@
 
 namespace redoubt {
 
-COMPONENT(AmyBossMove) { FIELDS(mDir, mBossWidth, mBossHeight, mSpeed, mChangeDirInterval); }
+COMPONENT(AmyBossMove) { FIELDS(mDir, mBossWidth, mBossHeight, mSpeed); }
 
 void AmyBossMove::Move() {
   if (PlayerData::Instance().bPause) return;

@@ -14,7 +14,7 @@ class AmyBossMove : public Mover {
   float mSpeed = 0;
   int mCanMove = 0;  // How many skills hold the boss in place.
   float mChangeDirTime = 0;
-  float mChangeDirInterval = 10;
+  float mChangeDirInterval = 10;  // The same for every boss.
 
   void Move() override;
   void JudgePos(const FixedList& dontmovething);

@@ -57,6 +57,27 @@ TEST_F(Boss, TurnsAwayAtTheEdgeOfTheField) {
   EXPECT_EQ(mover.object().position().x, 751);
 }
 
+// Each at its own speed, up the open field, where nothing turns it but its clock.
+TEST_F(Boss, KeepsItsHeadingForTenSecondsBetweenTurns) {
+  MoveTankTo({880, -1160});
+  std::vector<AmyBossMove*> bosses;
+  for (int number = 1; number <= 6; ++number) {
+    Object& boss = *Director().PlaceBoss(Concat("Boss", number),
+                                         {-750.0F + 300.0F * static_cast<float>(number - 1), -700});
+    auto& mover = Calm(boss.Require<BossFire>()).Require<AmyBossMove>();
+    mover.mDir = DirCode::Up;
+    bosses.push_back(&mover);
+  }
+  game.Run(9.9);
+  for (const AmyBossMove* mover : bosses) {
+    SCOPED_TRACE(mover->object().name());
+    EXPECT_EQ(mover->mDir, DirCode::Up);
+    EXPECT_NEAR(mover->object().position().y, -700 + mover->mSpeed * 9.9, 1);
+  }
+  game.Run(0.2);
+  for (const AmyBossMove* mover : bosses) EXPECT_LT(mover->mChangeDirTime, 0.2);
+}
+
 TEST_F(Boss, ComesBackWholeAndFreeAfterARebuild) {
   BossFire& boss = PutBoss(3);
   auto& record = boss.Require<AmyBossData>();
