@@ -77,6 +77,8 @@ class CreateMap final : public Component {
   static constexpr Vec3 GetMapPos(Vec2 pos) { return grid::PointOf(pos); }
   static constexpr Vec2 GetGirdPos(Vec3 pos) { return grid::CellAt(pos.xy()); }
   const MapConfig* GetCurMapConfig() const { return curMapConfig; }
+  // In an arcade run, a map with a box is built as a box stage: the box in place of enemies.
+  bool IsBoxStage() const;
 
   // director.cpp: starting a build.
   void ResetBarrier(bool bNewStart);

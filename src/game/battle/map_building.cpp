@@ -40,6 +40,10 @@ bool AreNeighbours(int cell, int other) {
 
 }  // namespace
 
+bool CreateMap::IsBoxStage() const {
+  return curMapConfig != nullptr && curMapConfig->boxId > 0 && PlayerData::Instance().IsArcade();
+}
+
 void CreateMap::DefaultCreateMap(int mapId, bool bNewStart) {
   bAllInit = false;
   const MapConfig* config = FindMap(mapId + 1);
@@ -48,7 +52,7 @@ void CreateMap::DefaultCreateMap(int mapId, bool bNewStart) {
   genItem = kItemDropsPerStage;
   curMapConfig = config;
 
-  if (config->boxId > 0 && PlayerData::Instance().IsArcade()) {
+  if (IsBoxStage()) {
     Start(HideLoading());
     CreateBoxStage(bNewStart);
     return;

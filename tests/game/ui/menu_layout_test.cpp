@@ -186,7 +186,7 @@ TEST_P(MenuLayout, TheBattlesPanelsFit) {
     MapConfig box_map = DrawMap();
     box_map.boxId = 1;
     UseMap(3, box_map);
-    StartBattle(game);
+    StartBattle(game, DrawMap(), {.type = GameType::Arcade});
     PlayerRecord().SetDiLeiCount(99);
     for (const char* panel : {"PausePanel", "GuidePopup", "PropPanel", "PropPanel", "LosePanel",
                               "LoseChestPanel", "RevivePanel"}) {

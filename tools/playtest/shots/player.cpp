@@ -80,15 +80,13 @@ SHOTS(battle_popups) {
 }
 
 SHOTS(battle_won) {
-  MapConfig box_stage = DrawMap();
-  box_stage.boxId = 1;
-  UseMap(3, box_stage);
-  StartInCourtyard(game);
-  for (const char* name : {"panel_win", "panel_win_box_stage"}) {
+  // Map 5 holds a box, which only an arcade run opens.
+  for (const auto& [name, type] :
+       {std::pair("panel_win", GameType::Stage), {"panel_win_box_stage", GameType::Arcade}}) {
+    StartStage(game, {.mapId = 5, .type = type});
     WinStage(game);
     game.Run(kPopIn);
     shoot(name);
-    game.Tap("WinPanel/Window/Next");
   }
 }
 

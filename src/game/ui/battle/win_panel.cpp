@@ -6,7 +6,6 @@
 #include "game/battle/director.h"
 #include "game/battle/exit_area.h"
 #include "game/config/localization.h"
-#include "game/config/map_config.h"
 #include "game/data/player_data.h"
 #include "game/data/stages.h"
 #include "game/framework/audio_manager.h"
@@ -24,8 +23,7 @@ COMPONENT(WinLose) {
 }
 
 void WinLose::OnEnable() {
-  const MapConfig* config = createMap->GetCurMapConfig();
-  const bool box_stage = config != nullptr && config->boxId > 0;
+  const bool box_stage = createMap->IsBoxStage();
   for (Object* part : {show1, image1}) part->SetActive(!box_stage);
   for (Object* part : {show2, image2}) part->SetActive(box_stage);
   stageText->text =

@@ -178,6 +178,22 @@ TEST_F(EndScreens, NextCrossesIntoTheSecondChapterAndRestartStays) {
   EXPECT_EQ(Reported("finished level50"), 2);
 }
 
+TEST_F(EndScreens, OnlyABoxStageOfAnArcadeRunWinsTheBoxPoster) {
+  for (const GameType type : {GameType::Stage, GameType::Arcade}) {  // Map 5 holds a box.
+    const bool box_stage = type == GameType::Arcade;
+    SCOPED_TRACE(box_stage ? "arcade" : "chosen stage");
+    StartStage(game, {.mapId = 5, .type = type});
+    Win();
+    EXPECT_EQ(Driver::IsShown("WinPanel/Window/Wagon"), box_stage);
+    EXPECT_EQ(Driver::IsShown("WinPanel/Window/Onward"), box_stage);
+    EXPECT_EQ(Driver::IsShown("WinPanel/Window/Trophy"), !box_stage);
+    EXPECT_EQ(Driver::IsShown("WinPanel/Window/Stage"), !box_stage);
+    if (!box_stage) {
+      EXPECT_EQ(TextOf("WinPanel/Window/Stage"), "Stage 5");
+    }
+  }
+}
+
 TEST_F(EndScreens, NextLeavesAfterTheLastStage) {
   StartBattle(game, DrawMap(), {.mapId = 100});
   Win();
