@@ -3,6 +3,7 @@
 #include "battle_test.h"
 #include "engine/draw/camera.h"
 #include "game/battle/short_lived.h"
+#include "game/enemies/roaming_tank.h"
 
 namespace redoubt {
 namespace {
@@ -56,6 +57,43 @@ TEST_F(MovementTest, RemovingAMoverInMidStepSkipsItAndNoOther) {
   std::vector<int> moves;
   for (const Remover* mover : movers) moves.push_back(mover->moves);
   EXPECT_EQ(moves, (std::vector{1, 1, 0, 1}));
+}
+
+// Tanks test where the others are going in the same step, and commit only when all have tested: a
+// close column drives on as one even when its last tank was registered first, and halts as one when
+// its first tank meets iron. Of two tanks that would run into each other the first gives way, which
+// leaves the second room for its step.
+TEST_F(MovementTest, TanksTestAgainstWhereTheOthersAreGoing) {
+  StartBattle(game);
+  constexpr float kSpeed = 120;  // Two units a step.
+  const auto tank = [](Vec2 cell, DirCode dir) -> RoamingTank& {
+    return Steer(PlaceEnemy("BlueLightTank", cell), dir, kSpeed);
+  };
+  const auto point = [](const RoamingTank& mover) { return mover.object().position().xy(); };
+
+  RoamingTank& rear = tank({6, 14}, DirCode::Down);
+  RoamingTank& front = tank({6, 12}, DirCode::Down);
+  rear.PlaceAt(front.object().position() + Vec3{0, front.mTankHeight + 1, 0});
+  PlaceBlock("Iron1", {6, 8}, ObstacleType::Iron);
+  const float gap = point(rear).y - point(front).y;
+  game.Run(1);
+  EXPECT_EQ(rear.mDir, DirCode::Down);
+  EXPECT_EQ(front.mDir, DirCode::Down);
+  EXPECT_LT(point(front).y, grid::PointOf({6, 12}).y - 100);
+  EXPECT_FLOAT_EQ(point(rear).y - point(front).y, gap);
+  ASSERT_TRUE(game.RunUntil([&] { return rear.mDir != DirCode::Down; }, 3));
+  EXPECT_FLOAT_EQ(point(rear).y - point(front).y, gap);
+
+  KillEnemies();
+  game.Frame();
+  RoamingTank& left = tank({3, 12}, DirCode::Right);
+  RoamingTank& right = tank({3, 12}, DirCode::Left);
+  right.PlaceAt(left.object().position() + Vec3{left.mTankWidth + 3, 0, 0});
+  const Vec2 left_start = point(left);
+  const Vec2 right_start = point(right);
+  game.Frame();
+  EXPECT_EQ(point(left), left_start);
+  EXPECT_EQ(point(right), right_start - (Vec2{2, 0}));
 }
 
 TEST_F(MovementTest, NothingMovesOnceTheStageIsWon) {
