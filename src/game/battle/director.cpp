@@ -39,13 +39,14 @@ void CreateMap::OnFirstFrame() {
 }
 
 void CreateMap::OnFrame() {
-  mEnterBG->SetActive(bAllInit && PlayerData::Instance().mAmyNum <= 0);
+  mEnterBG->SetActive(bAllInit && arriving_ == 0 && PlayerData::Instance().mAmyNum <= 0);
   DealAndroidInput();
 }
 
 void CreateMap::ResetBarrier(bool bNewStart) {
   // An order, a strike or a storm of the last build must not arrive in this one.
   StopRoutines();
+  arriving_ = 0;
   BGMusic();
   bAllInit = false;
   isWin = false;

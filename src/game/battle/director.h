@@ -173,6 +173,7 @@ class CreateMap final : public Component {
   ObstaclesData* RebuildWall(size_t slot, const std::string& name, ObstacleType type);
 
   std::array<Vec3, kRingSize> ring_places_;
+  int arriving_ = 0;  // Tanks and bosses that are ordered and have not landed yet.
   Ref<Object> backdrop_;
   const Blueprint* backdrop_template_ = nullptr;
 };

@@ -50,12 +50,16 @@ Routine CreateMap::CreateAmyTanksEx(std::string Objname, Vec2 Pos, float time) {
 }
 
 Routine CreateMap::CreateAmyTanks(std::string Objname, Vec3 Pos, float time) {
+  ++arriving_;
   co_await Seconds(time);
+  --arriving_;
   PlaceEnemyTank(Objname, Pos);
 }
 
 Routine CreateMap::CreateBossEx(std::string Objname, Vec2 Pos, float time) {
+  ++arriving_;
   co_await Seconds(time);
+  --arriving_;
   PlaceBoss(Objname, GetMapPos(Pos));
   co_await NextFrame();
   if (isWin) co_return;

@@ -73,13 +73,33 @@ TEST_F(WavesTest, TheBossComesEvenWhenTheSpawnCellsRunOutAndEasingWeakensIt) {
   EXPECT_EQ(game.platform().loopingSound(), "Audio/bgm_boss2");
 }
 
-TEST_F(WavesTest, AWinJustBeforeTheLastTankDoesNotSpoilTheNextStage) {
+// On these shipped stages all orders go out in one frame, and the field stays empty for a second.
+TEST_F(WavesTest, TheExitStaysShutUntilTheLastOrderedTankOrBossHasLanded) {
+  for (const auto& [map_id, mode] :
+       {std::pair{1, GameMode::Normal}, {20, GameMode::Normal}, {10, GameMode::Hard}}) {
+    SCOPED_TRACE(map_id);
+    StartStage(game, {.mapId = map_id, .mode = mode, .waitForCover = false});
+    bool opened = false;
+    game.RunUntil(
+        [&] {
+          opened |= Director().mEnterBG->active();
+          return false;
+        },
+        3);
+    EXPECT_FALSE(opened);
+    EXPECT_GT(Player().mAmyNum, 0);
+    EXPECT_TRUE(WinStage(game));
+  }
+}
+
+TEST_F(WavesTest, AWinWithATankOnItsWayDoesNotSpoilTheNextStage) {
   MapConfig map = MapWithSpawnCells();
   map.lightTankNum = 1;
   UseMap(3, DrawMap());
   StartBattle(game, map);
   for (const double wait : {0.0, 2.0}) {
-    ASSERT_TRUE(WinStage(game));
+    ASSERT_TRUE(game.RunUntil([] { return Director().bAllInit; }));
+    Director().Win();
     game.Run(wait);
     EXPECT_EQ(Player().mAmyNum, wait > 0 ? 1 : 0);
     Next();
