@@ -59,6 +59,7 @@ void BaseData::Restore() {
 void BaseData::Reborn() {
   Restore();
   mEndBG->SetActive(false);
+  CreateMap::instance->ClearAroundBase();
   const ObstacleType upgrade = PlayerData::Instance().tankScript->bEnhanceWall;
   CreateMap::instance->EnhancedBase(
       upgrade == MainTankAData::kNoWallUpgrade ? ObstacleType::BaseWall : upgrade, true);

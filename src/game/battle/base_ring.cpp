@@ -105,9 +105,17 @@ void CreateMap::Reborn(const std::string& Objname) {
     if (mBaseBrick[slot]) continue;
     if (auto* wall = RebuildWall(slot, Objname, ObstacleType::BaseWall)) world.AddFixed(*wall);
   }
-  const Vec2 min = mBasePos.xy() + kClearedOnRevival.min;
-  const Vec2 max = mBasePos.xy() + kClearedOnRevival.max;
-  world.RebornTest(max.x, min.x, max.y, min.y);
+  ClearAroundBase();
+}
+
+// Also from the slots of the ring, or a tank there would break the wall that comes up over it.
+void CreateMap::ClearAroundBase() {
+  auto& world = MyCollider2DClass::Instance();
+  const auto clear = [&](const Rect& area) {
+    world.RebornTest(area.max.x, area.min.x, area.max.y, area.min.y);
+  };
+  clear({mBasePos.xy() + kClearedOnRevival.min, mBasePos.xy() + kClearedOnRevival.max});
+  for (const Vec3 place : ring_places_) clear(Rect::Around(place.xy(), grid::kCellSize));
 }
 
 // A broken wall is back in its pool. Once that hands it out for another slot it would seem to

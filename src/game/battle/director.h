@@ -121,6 +121,8 @@ class CreateMap final : public Component {
   void EnhancedBase(ObstacleType benhance, bool bRecorvery);
   // Closes the ring's last gaps and clears the enemy tanks around the base.
   void Reborn(const std::string& Objname);
+  // Destroys the enemy tanks that reach into the base's surroundings or its ring.
+  void ClearAroundBase();
 
   // waves.cpp and placing_enemies.cpp
   Routine AddDefaultEx(float time, const MapConfig& config, const MapConfig& buildconfig);

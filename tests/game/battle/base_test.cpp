@@ -102,17 +102,19 @@ TEST_F(BaseTest, UpgradedWallsComeBackAsPlainBricksInTheNextBuild) {
   }
 }
 
-TEST_F(BaseTest, ARevivalRestoresItAndClearsTheTanksAroundIt) {
+// The tanks that broke in through the ring are held where they stand while the revive screen shows.
+TEST_F(BaseTest, ARevivalRestoresItAndAllItsWallsAndClearsTheTanksAroundIt) {
   StartBattle(game);
   const std::vector<Vec2> whole = Ring();
-  Wall(0).mHp = Wall(7).mHp = Base().mHp = 0;
+  Wall(0).mHp = Wall(3).mHp = Wall(7).mHp = Base().mHp = 0;
   ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
-  const Object& left = PlaceEnemy("GreenHeavyTank", {4.4F, 2.5F});
-  const Object& right = PlaceEnemy("GreenHeavyTank", {8.6F, 0});
+  const Object& left = PlaceEnemy("GreenHeavyTank", {5, 0});
+  // In the right wall's place by a few units, and just outside the area around the base.
+  const Object& right = PlaceEnemy("GreenHeavyTank", {8.98F, 0});
   const Object& far = PlaceEnemy("GreenHeavyTank", {6, 8});
 
   Director().mEndBG->Require<EndScene>().Reborn();
-  game.Frame();
+  game.Frames(2);
   EXPECT_FALSE(left.active());
   EXPECT_FALSE(right.active());
   EXPECT_TRUE(far.active());
