@@ -4,6 +4,7 @@
 #include "engine/system/time.h"
 #include "game/battle/base.h"
 #include "game/battle/hazards/spiked_ball.h"
+#include "game/data/player_data.h"
 #include "game/player/tank/player_tank.h"
 #include "game/player/tank/player_tank_data.h"
 #include "playtest/staging.h"
@@ -137,6 +138,37 @@ TEST_F(PlayerDamage, AChargeDoesNotCallOffTheLossOfTheBase) {
   game.Run(2);
   EXPECT_TRUE(Driver::IsShown("RevivePanel"));
   EXPECT_FALSE(CanDrive());
+}
+
+// The trigger is pulled just before the tank dies, at its wreck, and just before the base falls.
+TEST_F(PlayerDamage, ARevivedTankFiresOnlyWhenAskedAfterItsRevival) {
+  PlayerRecord().bCanRelive = 2;
+  int shots = ShotsFired();
+  const auto revive_and_ask = [&] {
+    ASSERT_TRUE(
+        game.RunUntil([] { return !PlayerRecord().mIsDead && PlayerData::Instance().canOper; }));
+    game.Run(0.3);
+    EXPECT_EQ(ShotsFired(), shots);
+    game.TapKey(Key::Space);
+    game.Run(1);
+    EXPECT_EQ(ShotsFired(), ++shots);
+    game.Run(3);  // Past the revival's invincibility.
+  };
+
+  game.TapKey(Key::Space);
+  Shoot();
+  revive_and_ask();
+
+  Shoot();
+  game.Run(0.75);
+  game.TapKey(Key::Space);
+  revive_and_ask();
+
+  game.TapKey(Key::Space);
+  Director().mPlayerBase->Require<BaseData>().mHp = 0;
+  game.Run(1.3);
+  game.Tap("RevivePanel/Window/ForVideo");
+  revive_and_ask();
 }
 
 TEST_F(PlayerDamage, NothingHurtsAfterTheWin) {

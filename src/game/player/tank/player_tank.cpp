@@ -35,8 +35,7 @@ void PlayerMoveAndFire::OnCreate() {
 // A rebuild may have taken the tank away while it was paralysed, firing or on a mine.
 void PlayerMoveAndFire::OnEnable() {
   mCanMove = true;
-  bClickFire = false;
-  mAttTime = 0;
+  CancelFire();
   shanWudi = 0;
   mLastState = State::Stop;
   mMine.clear();

@@ -78,6 +78,8 @@ class PlayerMoveAndFire final : public TankMover, public MineLists {
 
   // tank_weapons.cpp
   void OnFire();
+  // Forgets a shot that was asked for and has not left yet.
+  void CancelFire();
   void CreateBullet();
   // The timers of the barrage and the crescent.
   void CreateBarrage();

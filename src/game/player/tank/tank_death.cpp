@@ -69,6 +69,8 @@ void MainTankAData::Repair() {
   if (mHp <= 0) mHp = 1;
   StartWudi(kRevivalWudiSeconds);
   PlayerMoveAndFire& tank = mover();
+  // The loss stopped the gun in mid-sequence; it fires again only when asked.
+  tank.CancelFire();
   tank.StartWudiTexiao(kRevivalBlinkSeconds);
   tank.mNowSprite->SetActive(true);
   tank.mCanMove = true;

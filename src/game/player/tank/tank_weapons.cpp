@@ -61,11 +61,17 @@ StraightShot* Shoot(const Object& tank, std::string_view name, const Muzzles& mu
 
 }  // namespace
 
+// A wreck takes no requests, not even while it waits for a revive charge.
 void PlayerMoveAndFire::OnFire() {
-  if (!PlayerData::Instance().canOper || bClickFire) return;
+  if (!PlayerData::Instance().canOper || bClickFire || record_->mIsDead) return;
   if (Time::Real() - lastfireTime < kReloadSeconds) return;
   lastfireTime = Time::Real();
   bClickFire = true;
+}
+
+void PlayerMoveAndFire::CancelFire() {
+  bClickFire = false;
+  mAttTime = 0;
 }
 
 void PlayerMoveAndFire::AdvanceFireSequence() {
