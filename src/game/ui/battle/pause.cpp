@@ -8,6 +8,7 @@
 #include "game/framework/audio_manager.h"
 #include "game/player/tank/player_tank_data.h"
 #include "game/ui/battle/leaving.h"
+#include "game/ui/battle/revive_screen.h"
 
 namespace redoubt {
 
@@ -52,10 +53,16 @@ COMPONENT(ExitBtn) {
 void ExitBtn::OnFirstFrame() { Require<Button>().onClick.Add(*this, &ExitBtn::OnClick); }
 
 void ExitBtn::OnClipPlayed() {
+  // The revive screen may have ended the run meanwhile, and a run ends once.
+  EndScene* revive_screen = object().GetAbove<EndScene>();
+  if (revive_screen != nullptr && !revive_screen->IsOffering()) return;
   black->SetActive(true);
   PlayerData::Instance().bPause = false;
+  if (revive_screen != nullptr) return revive_screen->EndRun();
   GiveUpRun();
   LeaveBattle(*this);
 }
+
+bool ExitBtn::KeepsTimeStill() const { return object().GetAbove<EndScene>() != nullptr; }
 
 }  // namespace redoubt

@@ -48,6 +48,7 @@ class ExitBtn final : public ClipTimedClick<PressTint> {
  private:
   void OnFirstFrame() override;
   void OnClipPlayed() override;
+  bool KeepsTimeStill() const override;
 };
 
 }  // namespace redoubt

@@ -19,7 +19,6 @@ COMPONENT(MoneyReborn) {
 void MoneyReborn::OnFirstFrame() { Require<Button>().onClick.Add(*this, &MoneyReborn::OnClick); }
 
 void MoneyReborn::OnClick() {
-  // The click lets game time run, but the battle must not go on behind the screen.
   PlayerData::Instance().bPause = true;
   PlayerData::Instance().canOper = false;
   PlayAudio();
@@ -48,7 +47,7 @@ void MovieReborn::OnFirstFrame() { Require<Button>().onClick.Add(*this, &MovieRe
 
 void MovieReborn::OnClick() {
   if (!endScene->IsOffering()) return;
-  Time::SetScale(1);
+  // Game time stays stopped: the revival lets it run again, and so does the end of the run.
   PlayerData::Instance().bPause = true;
   endScene->bCanCal = false;
   endScene->bShowAD = false;

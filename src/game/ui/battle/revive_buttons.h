@@ -20,6 +20,7 @@ class MoneyReborn final : public ClipTimedClick<PressTint> {
  private:
   void OnFirstFrame() override;
   void OnClipPlayed() override;
+  bool KeepsTimeStill() const override { return true; }
 };
 
 // The button that revives for a rewarded video.

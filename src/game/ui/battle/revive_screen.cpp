@@ -1,5 +1,7 @@
 #include "game/ui/battle/revive_screen.h"
 
+#include <utility>
+
 #include "engine/content/schema.h"
 #include "engine/system/time.h"
 #include "engine/widgets/text.h"
@@ -44,7 +46,7 @@ void EndScene::ReShow() {
 }
 
 void EndScene::EndRun() {
-  ended_ = true;
+  if (std::exchange(ended_, true)) return;
   bCanCal = false;
   Time::SetScale(1);
   GiveUpRun();

@@ -30,12 +30,13 @@ class EndScene final : public Component {
   void Reborn();
   // The screen is up and the run has not ended.
   bool IsOffering() const { return object().active() && !ended_; }
+  // Gives the run up and leaves the battle; only the first way of ending it counts.
+  void EndRun();
 
  private:
   void OnEnable() override;
   void OnFirstFrame() override { mIsShow = false; }
   void OnFrame() override;
-  void EndRun();
 
   bool ended_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/system/audio_source.h"
 #include "engine/system/time.h"
+#include "game/ui/common/real_time_wait.h"
 
 namespace redoubt {
 
@@ -23,19 +24,26 @@ class ClipTimedClick : public Base {
       _Instence->clip = m_clip;
       _Instence->Play();
     }
-    Time::SetScale(1);
+    if (!KeepsTimeStill()) Time::SetScale(1);
     this->Stop(wait_);
     wait_ = this->Start(AudioPlayFinished());
   }
 
   // What the button does.
   virtual void OnClipPlayed() = 0;
+  // On a screen that holds the battle still, the click leaves game time standing, and waits for
+  // its clip in real time.
+  virtual bool KeepsTimeStill() const { return false; }
 
  private:
   Routine AudioPlayFinished() {
     const float length = m_clip != nullptr ? m_clip->length : 0;
     Log::Info("开始演示", length);
-    co_await Seconds(length);
+    if (KeepsTimeStill()) {
+      co_await RealSeconds(length);
+    } else {
+      co_await Seconds(length);
+    }
     OnClipPlayed();
   }
 

@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/widgets/text.h"
 #include "game/config/localization.h"
+#include "game/ui/common/real_time_wait.h"
 
 namespace redoubt {
 
@@ -15,8 +16,12 @@ COMPONENT(NoMoney) { HANDLERS(HideNoMoney); }
 void NoMoney::OnEnable() {
   noMoneyText = &Require<Text>();
   noMoneyText->text = Localized("金币不足");
-  CancelCalls("HideNoMoney");  // Left over if the panel was closed on the notice.
-  CallAfter("HideNoMoney", kSecondsShown);
+  Start(HideLater());
+}
+
+Routine NoMoney::HideLater() {
+  co_await RealSeconds(kSecondsShown);
+  HideNoMoney();
 }
 
 void NoMoney::HideNoMoney() { object().parent()->SetActive(false); }

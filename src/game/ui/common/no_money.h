@@ -13,6 +13,8 @@ class NoMoney final : public Component {
 
  private:
   void OnEnable() override;
+  // In real time, for the revive screen stops game time.
+  Routine HideLater();
 
   Ref<Text> noMoneyText;
 };

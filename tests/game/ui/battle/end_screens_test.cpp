@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/ui/battle/lose_panels.h"
 #include "game/ui/battle/revive_screen.h"
 #include "platform/headless_platform.h"
+#include "platform/sdks/video_stand_in.h"
 #include "playtest/staging.h"
 #include "support/game_test.h"
 
@@ -80,7 +82,9 @@ TEST_F(EndScreens, TheCountdownRunsInRealTimeAndEndsTheRunOnce) {
   game.Tap("ForCoins");
   game.Run(1);
   EXPECT_TRUE(Driver::IsShown("NoMoney"));
-  EXPECT_FALSE(LeavesWithin(13));
+  game.Run(1.5);
+  EXPECT_FALSE(Driver::IsShown("NoMoney"));
+  EXPECT_FALSE(LeavesWithin(11.5));
   EXPECT_TRUE(LeavesWithin(1));
   EXPECT_EQ(Coins(), 499);
   ExpectRunGivenUp();
@@ -118,6 +122,42 @@ TEST_F(EndScreens, ACoinRevivalCostsNothingOnceTheCountdownHasEnded) {
     Director().mEndBG->Require<EndScene>().leftTime = Time::Real() + frames / 60.0;
     left = LeavesWithin(2);
     EXPECT_EQ(Coins(), left ? 2000 : 1500) << frames;
+  }
+}
+
+TEST_F(EndScreens, GameTimeStandsWhileTheReviveScreenStaysUp) {
+  const struct {
+    const char* button;
+    VideoStandIn::Script video;
+  } cases[] = {{"ForCoins", {}},  // Without enough coins.
+               {"RevivePanel/Window/ForVideo", {.loadFailures = 99}},
+               {"RevivePanel/Window/ForVideo", {.showFailures = 1}}};
+  for (const auto& [button, video] : cases) {
+    SCOPED_TRACE(Concat(button, " ", video.loadFailures, " ", video.showFailures));
+    Reboot();
+    game.platform().videos().script = video;
+    DieWith(499);
+    const double stopped_at = Time::Game();
+    game.Tap(button);
+    game.Run(2);
+    EXPECT_EQ(Time::Game(), stopped_at);
+    EXPECT_TRUE(Driver::IsShown("RevivePanel"));
+    ASSERT_TRUE(LeavesWithin(13));
+    ExpectRunGivenUp();
+    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("FailedToLoad")));
+  }
+}
+
+TEST_F(EndScreens, TheCloseButtonAndTheDeadlineGiveTheRunUpOnce) {
+  // The deadline falls on each frame of the click in turn, and then after it.
+  for (int frames = 0; frames < 12; ++frames) {
+    SCOPED_TRACE(frames);
+    DieWith(0);
+    game.ForgetRecords();
+    game.Tap("RevivePanel/Window/Close");
+    Director().mEndBG->Require<EndScene>().leftTime = Time::Real() + frames / 60.0;
+    ASSERT_TRUE(LeavesWithin(1));
+    EXPECT_EQ(Reported("failed level2"), 1);
   }
 }
 
