@@ -43,7 +43,23 @@ TEST_F(StartScreen, TheSecondChapterOpensWithStageFiftyInEitherDifficulty) {
   }
 }
 
+TEST_F(StartScreen, TheArcadeRunIsLockedWithItsChapter) {
+  for (const auto& [best, locked] : {std::pair(49, true), {50, false}}) {
+    SCOPED_TRACE(best);
+    Reboot();
+    Unlock(best);
+    OpenMenu();
+    Tap("NextChapter");
+    EXPECT_EQ(Driver::Get("ArcadeBtn").Require<Image>().material != nullptr, locked);
+    Tap("ArcadeBtn");
+    EXPECT_EQ(ReachesBattle(), !locked);
+    game.Frame();
+    EXPECT_EQ(Reported("started level51"), locked ? 0 : 1);
+  }
+}
+
 TEST_F(StartScreen, ALaunchCannotBeRedirectedWhileItRuns) {
+  Unlock(50);  // The second chapter is open.
   OpenMenu();
   game.Tap("ArcadeBtn");
   game.Tap("NextChapter");

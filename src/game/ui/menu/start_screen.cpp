@@ -39,7 +39,7 @@ std::string Progress(int best_map_id, int chapter) {
 COMPONENT(GoBtn) {
   INHERITS(PressTint);
   FIELDS(mBarrierImage, mBarrier1, mBarrier2, mBarrierName, mBarrierNum, mBarrier_lock,
-         previousArrow, nextArrow, glint, goText, jiejiCode, jiejiTips, black);
+         previousArrow, nextArrow, glint, goText, jiejiBtn, jiejiCode, jiejiTips, black);
   FIELDS(mGMBtn, mGMPanel, mContinueConfirm, userNewAward, feedBack, choosePanel, awardBoxGo,
          ShopManangerGo, TalentManangerGo, SettingGo, credits, blackGo);
   HANDLERS(GoToStage, BarrierText, AddBarrier, SubBarrier, OnJiejiMode, OnOpenChoose, OnGMBtn);
@@ -85,6 +85,7 @@ void GoBtn::ShowLock(bool locked) {
   mBarrier_lock->SetActive(locked);
   glint->SetActive(!locked);
   SetOffered(Require<Button>(), !locked);
+  SetOffered(*jiejiBtn, !locked);
 }
 
 void GoBtn::AddBarrier() {

@@ -4,6 +4,7 @@
 
 namespace redoubt {
 
+class Button;
 class Text;
 struct Sprite;
 
@@ -23,7 +24,8 @@ class GoBtn final : public PressTint {
   Ref<Object> glint;
   bool bGray = false;  // The chapter is locked.
   Ref<Text> goText;
-  Ref<Text> jiejiCode;  // The arcade run's progress.
+  Ref<Button> jiejiBtn;  // Starts the arcade run; it is locked with its chapter.
+  Ref<Text> jiejiCode;   // The arcade run's progress.
   Ref<Text> jiejiTips;
   Ref<Object> black;  // The loading cover.
   bool isEntering = false;
