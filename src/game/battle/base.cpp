@@ -60,9 +60,7 @@ void BaseData::Reborn() {
   Restore();
   mEndBG->SetActive(false);
   CreateMap::instance->ClearAroundBase();
-  const ObstacleType upgrade = PlayerData::Instance().tankScript->bEnhanceWall;
-  CreateMap::instance->EnhancedBase(
-      upgrade == MainTankAData::kNoWallUpgrade ? ObstacleType::BaseWall : upgrade, true);
+  CreateMap::instance->EnhancedBase(CreateMap::RingWallKind(), true);
 }
 
 }  // namespace redoubt

@@ -1,10 +1,14 @@
 // The director puts up the base and keeps its ring of walls.
 
+#include <algorithm>
+
 #include "game/battle/base.h"
 #include "game/battle/block.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
+#include "game/data/player_data.h"
 #include "game/framework/object_manager.h"
+#include "game/player/tank/player_tank_data.h"
 #include "game/ui/battle/revive_screen.h"
 
 namespace redoubt {
@@ -102,10 +106,44 @@ void CreateMap::Reborn(const std::string& Objname) {
   auto& world = MyCollider2DClass::Instance();
   ForgetBrokenWalls();
   for (size_t slot = 0; slot < kRingSize; ++slot) {
-    if (mBaseBrick[slot]) continue;
-    if (auto* wall = RebuildWall(slot, Objname, ObstacleType::BaseWall)) world.AddFixed(*wall);
+    if (Object* wall = mBaseBrick[slot]) {
+      if (world.HoldsFixed(*wall)) continue;
+      // It came up under the player's tank or an ally, and waits for it to drive off.
+      waiting_walls_[slot] = wall->Require<ObstaclesData>().box();
+      ReturnToPool(*wall);
+      mBaseBrick[slot] = nullptr;
+    } else if (!waiting_walls_[slot]) {
+      if (auto* rebuilt = RebuildWall(slot, Objname, ObstacleType::BaseWall)) {
+        world.AddFixed(*rebuilt);
+      }
+    }
   }
   ClearAroundBase();
+}
+
+void CreateMap::RaiseWaitingWalls() {
+  if (std::ranges::none_of(waiting_walls_, [](const auto& place) { return place.has_value(); })) {
+    return;
+  }
+  auto& world = MyCollider2DClass::Instance();
+  ForgetBrokenWalls();
+  for (size_t slot = 0; slot < kRingSize; ++slot) {
+    std::optional<Box>& place = waiting_walls_[slot];
+    if (!place) continue;
+    // An upgrade may have raised it meanwhile.
+    if (const Object* wall = mBaseBrick[slot]) {
+      if (world.HoldsFixed(*wall)) place.reset();
+      continue;
+    }
+    if (!world.CanAddObstacles(*place)) continue;
+    place.reset();
+    if (auto* wall = RebuildWall(slot, mObjName, RingWallKind())) world.AddFixed(*wall);
+  }
+}
+
+ObstacleType CreateMap::RingWallKind() {
+  const ObstacleType upgrade = PlayerData::Instance().tankScript->bEnhanceWall;
+  return upgrade == MainTankAData::kNoWallUpgrade ? ObstacleType::BaseWall : upgrade;
 }
 
 // Also from the slots of the ring, or a tank there would break the wall that comes up over it.

@@ -37,8 +37,12 @@ void MyCollider2DClass::ClearList() {
 }
 
 bool MyCollider2DClass::CanAddObstacles(const ObstaclesData& obscale) const {
+  return CanAddObstacles(obscale.box());
+}
+
+bool MyCollider2DClass::CanAddObstacles(const Box& box) const {
   return std::ranges::none_of(mMoveThings, [&](const Mover* mover) {
-    return mover != nullptr && mover->tag() != Tag::Boss && mover->box().Overlaps(obscale.box());
+    return mover != nullptr && mover->tag() != Tag::Boss && mover->box().Overlaps(box);
   });
 }
 

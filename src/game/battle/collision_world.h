@@ -35,6 +35,7 @@ class MyCollider2DClass final : public QV_MonoSingleton<MyCollider2DClass> {
 
   // Whether no tank stands where the block is. Bosses don't count.
   bool CanAddObstacles(const ObstaclesData& obscale) const;
+  bool CanAddObstacles(const Box& box) const;
   // Destroys every enemy tank that reaches into the rectangle.
   void RebornTest(float mxMax, float mxMin, float myMax, float myMin);
 

@@ -39,6 +39,7 @@ void CreateMap::OnFirstFrame() {
 }
 
 void CreateMap::OnFrame() {
+  RaiseWaitingWalls();
   mEnterBG->SetActive(bAllInit && arriving_ == 0 && PlayerData::Instance().mAmyNum <= 0);
   DealAndroidInput();
 }
@@ -60,6 +61,7 @@ void CreateMap::ResetBarrier(bool bNewStart) {
   bricks.clear();
   freeList.clear();
   mBaseBrick = {};
+  waiting_walls_ = {};
   MyCollider2DClass::Instance().ClearList();
 
   PlayerData& player = PlayerData::Instance();

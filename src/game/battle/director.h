@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/battle/box.h"
 #include "game/battle/grid.h"
 #include "game/battle/obstacle_type.h"
 
@@ -123,6 +125,8 @@ class CreateMap final : public Component {
   void Reborn(const std::string& Objname);
   // Destroys the enemy tanks that reach into the base's surroundings or its ring.
   void ClearAroundBase();
+  // The kind of the ring's walls now: that of a running upgrade, or the plain one.
+  static ObstacleType RingWallKind();
 
   // waves.cpp and placing_enemies.cpp
   Routine AddDefaultEx(float time, const MapConfig& config, const MapConfig& buildconfig);
@@ -173,8 +177,11 @@ class CreateMap final : public Component {
   void PlaceBase(const std::string& ring_template, Vec3 position);
   void ForgetBrokenWalls();
   ObstaclesData* RebuildWall(size_t slot, const std::string& name, ObstacleType type);
+  void RaiseWaitingWalls();
 
   std::array<Vec3, kRingSize> ring_places_;
+  // Where a revival could not raise a wall, because a tank of the player's side stood there.
+  std::array<std::optional<Box>, kRingSize> waiting_walls_;
   int arriving_ = 0;  // Tanks and bosses that are ordered and have not landed yet.
   Ref<Object> backdrop_;
   const Blueprint* backdrop_template_ = nullptr;

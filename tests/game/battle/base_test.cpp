@@ -124,5 +124,24 @@ TEST_F(BaseTest, ARevivalRestoresItAndAllItsWallsAndClearsTheTanksAroundIt) {
   EXPECT_EQ(Ring(), whole);
 }
 
+TEST_F(BaseTest, AWallThatARevivalFindsTheTankInComesUpOnceTheTankHasLeft) {
+  StartBattle(game);
+  const std::vector<Vec2> whole = Ring();
+  Wall(6).mHp = 0;
+  game.Frame();
+  PlacePlayer({6, 3.15F});  // Into the gap from above, by a few units.
+  PlayerRecord().SetEnhance(ObstacleType::Stone, 60);
+  Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+
+  Director().mEndBG->Require<EndScene>().Reborn();
+  game.Run(1);
+  EXPECT_EQ(Ring().size(), 7);
+  Drive(game, MoveDir::Up, 0.3);
+  game.Frame();
+  EXPECT_EQ(Ring(), whole);
+  EXPECT_TRUE(Wall(6).mStone->active());
+}
+
 }  // namespace
 }  // namespace redoubt
