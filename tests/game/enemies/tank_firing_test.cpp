@@ -163,6 +163,29 @@ TEST_F(SpecialTank, FlailBreaksIronAndHurtsThePlayer) {
   EXPECT_EQ(tank.tankData->mHp, tank.tankData->mMaxHp);
 }
 
+TEST_F(SpecialTank, FlailHangsStillAndHarmlessWhileTheEnemiesAreFrozen) {
+  PlacePlayer({7.3F, 12});
+  auto& tank = Enemy("CiBallHeavyTank");
+  const Object& ball = *tank.object().Find("Flail/Swing/CiBall");
+  game.Run(1);
+  PlaceItem(0, {7.3F, 12});  // The freeze.
+  ASSERT_TRUE(game.RunUntil([] { return PlayerData::Instance().bPause; }, 1));
+  game.Frames(1);
+  const float damage = DamageToPlayer();
+  const Vec2 held = ball.worldPosition().xy();
+  auto& brick = PlaceBlock("Brick1", {5, 12});
+  game.Run(4.5);
+  EXPECT_EQ(DamageToPlayer(), damage);
+  EXPECT_EQ(ball.worldPosition().xy(), held);
+  EXPECT_TRUE(Alive(brick));
+
+  ASSERT_TRUE(game.RunUntil([] { return !PlayerData::Instance().bPause; }, 1));
+  game.Run(1.5);
+  EXPECT_NE(ball.worldPosition().xy(), held);
+  EXPECT_GT(DamageToPlayer(), damage);
+  EXPECT_FALSE(Alive(brick));
+}
+
 TEST_F(SpecialTank, LaserStandsWarnsAndThenBurnsThePlayer) {
   for (const DirCode dir : kDirections) {
     SCOPED_TRACE(static_cast<int>(dir));
