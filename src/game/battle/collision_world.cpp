@@ -29,6 +29,10 @@ bool MyCollider2DClass::HoldsFixed(const Object& object) const {
       mDontMoveThings, [&](const FixedObstacle& obstacle) { return obstacle.object == &object; });
 }
 
+void MyCollider2DClass::RemoveGrass(const Object& tile) {
+  std::erase_if(mGrass, [&](const GrassData& patch) { return patch.mTile == &tile; });
+}
+
 void MyCollider2DClass::ClearList() {
   mMoveThings.clear();
   mDontMoveThings.clear();

@@ -30,6 +30,8 @@ class MyCollider2DClass final : public QV_MonoSingleton<MyCollider2DClass> {
   }
   void RemoveFixed(const Object& object);
   bool HoldsFixed(const Object& object) const;
+  // Forgets the grass that a tile covered.
+  void RemoveGrass(const Object& tile);
 
   void ClearList();
 

@@ -87,18 +87,32 @@ void CreateMap::CreateGrassEx(const std::string& Objname, Vec2 Pos) {
   CreateGrass(Objname, GetMapPos(Pos), 1, 1);
 }
 
+// Each tile hides on its own share of the patch, so that one that burns stops hiding; together
+// they cover the patch, which reaches a little beyond its outer tiles.
 void CreateMap::CreateGrass(const std::string& Objname, Vec3 Pos, int mi, int mj) {
+  auto& grass = MyCollider2DClass::Instance().mGrass;
   const Vec2 tiles{static_cast<float>(mi), static_cast<float>(mj)};
+  const Rect patch = Rect::Around(Pos.xy(), Scaled(tiles, grid::kCellSize) + kGrassOverhang);
   const Vec2 middle = (tiles - Vec2{1, 1}) / 2;
   for (int column = 0; column < mi; ++column) {
     for (int row = 0; row < mj; ++row) {
       const Vec2 tile{static_cast<float>(column), static_cast<float>(row)};
       const Vec3 offset{Scaled(tile - middle, grid::kCellSize), grid::kDepthPerRow * tile.y};
-      SpawnObstacle(Objname, Pos + offset, mObstacleBG);
+      Object* placed = SpawnObstacle(Objname, Pos + offset, mObstacleBG);
+      Rect share = Rect::Around((Pos + offset).xy(), grid::kCellSize);
+      if (column == 0) share.min.x = patch.min.x;
+      if (column == mi - 1) share.max.x = patch.max.x;
+      if (row == 0) share.min.y = patch.min.y;
+      if (row == mj - 1) share.max.y = patch.max.y;
+      const Vec2 centre = share.centre();
+      grass.emplace_back(share.size().x, share.size().y, centre.x, centre.y, Pos.z + offset.z)
+          .mTile = placed;
     }
   }
-  const Vec2 size = Scaled(tiles, grid::kCellSize) + kGrassOverhang;
-  MyCollider2DClass::Instance().mGrass.emplace_back(size.x, size.y, Pos.x, Pos.y, Pos.z);
+  if (mi <= 0 || mj <= 0) {
+    const Vec2 size = patch.size();
+    grass.emplace_back(size.x, size.y, Pos.x, Pos.y, Pos.z);
+  }
 }
 
 void CreateMap::CreateDoor(const MapConfig& config, const std::string& Objname, Vec2 Pos1,

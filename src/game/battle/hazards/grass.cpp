@@ -3,6 +3,7 @@
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
 #include "engine/draw/animation_player.h"
+#include "game/battle/collision_world.h"
 #include "game/battle/effects/blasts.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/tags.h"
@@ -28,6 +29,11 @@ COMPONENT(GrassAnimation) { FIELDS(mSprite); }
 void GrassAnimation::OnCreate() {
   sway_ = &mSprite->Require<AnimationPlayer>();
   sway_->speed = 0;
+}
+
+// Burnt, blown away or cleared with the field: it hides nothing any more.
+void GrassAnimation::OnDisable() {
+  if (auto* world = MyCollider2DClass::Existing()) world->RemoveGrass(object());
 }
 
 void GrassAnimation::OnFrame() {

@@ -16,6 +16,7 @@ class GrassAnimation final : public Component {
 
  private:
   void OnCreate() override;
+  void OnDisable() override;
   void OnFrame() override;
   void OnEnter(Trigger& other) override;
   void OnExit(Trigger& other) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace redoubt {
 
@@ -12,6 +13,9 @@ struct GrassData {
   float mWidth;
   float mHeight;
   Vec3 mPos;  // The centre.
+  // The tile of grass that covers it. The record goes with its tile, since only grass that is
+  // there hides. None for a patch without a tile.
+  Ref<Object> mTile;
 };
 
 }  // namespace redoubt
