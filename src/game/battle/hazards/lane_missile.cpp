@@ -2,6 +2,8 @@
 
 #include "engine/contact/trigger.h"
 #include "engine/content/schema.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_view.h"
 #include "engine/system/time.h"
 #include "game/battle/director.h"
 #include "game/battle/effects/blasts.h"
@@ -24,6 +26,7 @@ COMPONENT(Boss6DaoDan) { FIELDS(speed); }
 void Boss6DaoDan::OnFrame() {
   const Vec2 point = object().position().xy() - Vec2{0, speed * Time::Delta()};
   object().SetPosition(point);
+  if (warning != nullptr && InView()) EndWarning();
   if (point.y < kLowestPoint) MyDestroy();
 }
 
@@ -45,5 +48,16 @@ void Boss6DaoDan::Explode() {
 }
 
 void Boss6DaoDan::MyDestroy() { ReturnToPool(object()); }
+
+// Whether all of it has come down into the view: a nose at the edge is easily missed.
+bool Boss6DaoDan::InView() const {
+  const Rect picture = object().toWorld().Apply(Require<SpriteView>().Bounds()).Bounds();
+  return picture.max.y <= Rect::Around(Camera::ViewCentre(), Camera::ViewSize()).max.y;
+}
+
+void Boss6DaoDan::EndWarning() {
+  if (warning != nullptr && warning->active()) ReturnToPool(*warning);
+  warning = nullptr;
+}
 
 }  // namespace redoubt

@@ -3,6 +3,7 @@
 #include "engine/system/random.h"
 #include "game/battle/director.h"
 #include "game/battle/effects/blasts.h"
+#include "game/battle/hazards/lane_missile.h"
 #include "game/battle/hazards/missile.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
@@ -68,9 +69,10 @@ Routine SweepLanes(std::vector<float> middles, Ref<Object> layer) {
   for (const float x : middles)
     warnings.emplace_back(SpawnPooled("BossBullet/Warning6", {x, 0}, layer));
   co_await Seconds(kWarningSeconds);
-  for (const float x : middles) SpawnPooled("BossBullet/Boss6DaoDan", {x, kLaneStartY}, layer);
-  for (Object* warning : warnings) {
-    if (warning != nullptr) ReturnToPool(*warning);
+  for (size_t lane = 0; lane < middles.size(); ++lane) {
+    auto* missile =
+        SpawnPooled<Boss6DaoDan>("BossBullet/Boss6DaoDan", {middles[lane], kLaneStartY}, layer);
+    if (missile != nullptr) missile->warning = warnings[lane];  // It takes the warning down.
   }
 }
 

@@ -2,10 +2,12 @@
 #include <set>
 
 #include "engine/contact/trigger.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/sprite_view.h"
 #include "game/battle/hazards/lane_missile.h"
 #include "game/battle/hazards/missile.h"
 #include "game/player/allies/ally_data.h"
+#include "platform/headless_platform.h"
 #include "support/field_test.h"
 
 namespace redoubt {
@@ -69,6 +71,50 @@ TEST_F(StrikeTest, FiveLanesAreWarnedOfAndThenSweptOnThePlayersSide) {
     }
     EXPECT_EQ(warned.size(), 5U);
     EXPECT_EQ(swept, warned);
+    game.Run(4);
+    EXPECT_EQ(Count("Warning6") + Count("Boss6DaoDan"), 0);
+  }
+}
+
+TEST_F(StrikeTest, ALanesWarningStaysUntilItsMissileHasComeIntoView) {
+  StartBattle(game);
+  PlacePlayer({3, 10});
+  PlayerMover().Require<Trigger>().SetEnabled(false);
+  // A lane that the view shows shows this much of its missile.
+  const auto in_view = [](const Object& missile) {
+    const Rect picture = missile.toWorld().Apply(missile.Require<SpriteView>().Bounds()).Bounds();
+    const Rect view = Rect::Around(Camera::ViewCentre(), Camera::ViewSize());
+    return picture.min.y < view.max.y && picture.max.y > view.min.y;
+  };
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{640, 960}, Vec2{1080, 1920}}) {
+    SCOPED_TRACE(window.x);
+    game.platform().Resize(window);
+    Director().CreateDaoDanSkill();
+    game.Run(1.9);
+    std::vector<const Object*> warnings;
+    for (const Object* object : Driver::ShownObjects()) {
+      if (object->name() == "Warning6(Clone)") warnings.push_back(object);
+    }
+    ASSERT_EQ(warnings.size(), 5U);
+
+    // Each lane shows its warning, its missile or both, until the missiles are well on the field.
+    for (int frame = 0; frame < 90; ++frame) {
+      game.Frame();
+      const auto missiles = Driver::All<Boss6DaoDan>();
+      if (missiles.empty()) {
+        EXPECT_TRUE(std::ranges::all_of(warnings, &Object::active));
+        continue;
+      }
+      ASSERT_EQ(missiles.size(), warnings.size());
+      for (const Boss6DaoDan* missile : missiles) {
+        const auto lane =
+            std::ranges::find(warnings, missile->object().position().x,
+                              [](const Object* warning) { return warning->position().x; });
+        ASSERT_NE(lane, warnings.end());
+        EXPECT_TRUE((*lane)->active() || in_view(missile->object())) << frame;
+      }
+    }
+    EXPECT_TRUE(std::ranges::none_of(warnings, &Object::active));
     game.Run(4);
     EXPECT_EQ(Count("Warning6") + Count("Boss6DaoDan"), 0);
   }
