@@ -1,7 +1,7 @@
-
 #include "engine/draw/sprite_view.h"
 #include "game/battle/effects/alpha_tween.h"
 #include "game/battle/effects/ball_rotation.h"
+#include "game/battle/effects/blast_control.h"
 #include "game/battle/effects/blasts.h"
 #include "support/field_test.h"
 
@@ -10,16 +10,27 @@ namespace {
 
 using EffectTest = FieldTest;
 
-TEST_F(EffectTest, EveryBlastLeavesAndMostAreHalvedInTheirFirstLifeOnly) {
+// What a player sees of an effect: the box of its body's picture on the field.
+Vec2 ShownSize(const Object& blast) {
+  const Object& body = *blast.Require<BlastControl>().mSprite;
+  return body.toWorld().Apply(body.Require<SpriteView>().Bounds()).Bounds().size();
+}
+
+TEST_F(EffectTest, EveryBlastLeavesAndShowsAtTheSizeOfItsPictureInEveryLife) {
   StartBattle(game);
   for (int i = 0; i <= static_cast<int>(Blast::CoinExpiry); ++i) {
-    const auto kind = static_cast<Blast>(i);
-    const bool halved = kind != Blast::Base && kind != Blast::Drum;
-    for (const float scale : {halved ? 0.5F : 1, 1.0F}) {
-      const Object& blast = *SpawnBlast(kind, {}, Director().mObstacleBG);
+    const Object* first = nullptr;
+    for (int life = 1; life <= 2; ++life) {
+      const Object& blast = *SpawnBlast(static_cast<Blast>(i), {}, Director().mObstacleBG);
+      SCOPED_TRACE(blast.name() + " in life " + std::to_string(life));
+      if (first == nullptr) first = &blast;
+      ASSERT_EQ(&blast, first);
       game.Frames(2);
-      EXPECT_EQ(blast.scale().x, scale) << blast.name();
-      EXPECT_TRUE(game.RunUntil([&] { return !blast.active(); }, 2)) << blast.name();
+      const Vec2 drawn =
+          blast.Require<BlastControl>().mSprite->Require<SpriteView>().Bounds().size();
+      EXPECT_EQ(ShownSize(blast).x, drawn.x);
+      EXPECT_EQ(ShownSize(blast).y, drawn.y);
+      EXPECT_TRUE(game.RunUntil([&] { return !blast.active(); }, 2));
     }
   }
 }
