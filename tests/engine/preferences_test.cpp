@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <tuple>
+
 #include "platform/memory_save_store.h"
 #include "support/game_test.h"
 
@@ -38,6 +41,26 @@ TEST_F(SavedPreferences, ValuesOfTheWrongTypeAreReportedOnceAndKept) {
     EXPECT_EQ(game.TakeErrors().size(), 1U);
     EXPECT_EQ(game.saves().setAside, damaged);
     EXPECT_EQ(Preferences::GetInt("language"), 5);
+  }
+}
+
+// Only whole numbers are saved, so another one was written by something else: it is read as the
+// int toward zero, and the file is kept as it was, once. A whole number with a point is whole.
+TEST_F(SavedPreferences, NumbersThatAreNoIntsAreReadTowardZeroAndReported) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"12.75", 12, true}, {"-2.5", -2, true}, {"1e12", kMost, true}, {"7.0", 7, false}};
+  for (const auto& [number, read, reported] : cases) {
+    game.Quit();
+    const std::string saved = Concat(R"({"count": )", number, R"(, "language": 5})");
+    game.saves().text = saved;
+    game.saves().setAside.reset();
+    game.Boot();
+    EXPECT_EQ(Preferences::GetInt("count"), read) << number;
+    Preferences::SetInt("language", 6);
+    game.Frame();
+    EXPECT_EQ(game.TakeErrors().size(), reported ? 1U : 0U) << number;
+    EXPECT_EQ(game.saves().setAside, reported ? std::optional(saved) : std::nullopt) << number;
   }
 }
 
