@@ -112,6 +112,11 @@ TEST_F(CanvasTest, MirrorsTurnsTintsAddsAndGreys) {
        0x7F0000},
       {changed([](Quad& q) { q.tint.a = 0.5F; }), 0x7F0080},
       {changed([](Quad& q) { q.additive = true; }), 0xFF00FF},
+      {changed([](Quad& q) {
+         q.origin = q.origin * 1.7F, q.across = q.across * 1.7F, q.up = q.up * 1.7F;
+         q.additive = true;
+       }),
+       0xFF00FF},
       {changed([](Quad& q) { q.grey = true; }), 0x4C4C4C},
   };
   for (const auto& [quad, upper_left] : cases) {
