@@ -4,6 +4,7 @@
 #include "engine/content/library.h"
 #include "engine/draw/animation_player.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/glide.h"
 #include "engine/draw/renderer.h"
 #include "engine/host/platform.h"
 #include "engine/scene/scenes.h"
@@ -69,7 +70,9 @@ void Engine::Frame() {
   clock.AdvanceGameTime();
 
   world.RunFirstFrameHooks();
-  while (clock.TakeStep()) {
+  Glide::BeforeSteps();
+  int steps = 0;
+  for (; clock.TakeStep(); ++steps) {
     world.RunStepHooks();
     Contacts::Get().Step();
   }
@@ -81,6 +84,7 @@ void Engine::Frame() {
   scheduler.ResumeAtEndOfFrame();
   world.RunFirstFrameHooks();  // Nothing is drawn before it has had this hook.
   world.FreeDestroyed();
+  Glide::AfterFrame(steps);
 
   if (platform_.WantsDrawing()) Draw();
   Scenes::AdvanceLoads();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/glide.h"
 #include "engine/engine.h"
 #include "engine/host/platform.h"
 #include "engine/host/viewport.h"
@@ -18,10 +19,11 @@ constexpr float kBehindAll = std::numeric_limits<float>::max();
 }  // namespace
 
 void Renderer::DrawScene(Canvas& canvas) {
-  centre_ = Camera::ViewCentre();
+  const Camera* camera = Camera::Main();
+  centre_ = Camera::ViewCentre() + (camera != nullptr ? Glide::ShiftOf(camera->object()) : Vec2());
   settings_.clear();
   items_.clear();
-  Visit(World::Get().sceneRoot(), {nullptr, 1, kBehindAll, {}});
+  Visit(World::Get().sceneRoot(), {nullptr, 1, kBehindAll, {}, {}});
   std::ranges::stable_sort(items_, [this](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.layer != kWidgetLayer && settings_[a.setting].y > settings_[b.setting].y;
@@ -29,7 +31,7 @@ void Renderer::DrawScene(Canvas& canvas) {
 
   const Rect view = Rect::Around({}, Camera::ViewSize());
   canvas.BeginFrame();
-  if (const Camera* camera = Camera::Main(); camera != nullptr && camera->background.a > 0) {
+  if (camera != nullptr && camera->background.a > 0) {
     canvas.Draw(Quad{.origin = view.min,
                      .across = {view.size().x, 0},
                      .up = {0, view.size().y},
@@ -44,7 +46,8 @@ void Renderer::DrawScene(Canvas& canvas) {
     const Setting& setting = settings_[item.setting];
     if (setting.clip != clip) canvas.SetClip(clip = setting.clip);
     Affine to_view = setting.object->toWorld();
-    to_view.origin = to_view.origin - (item.layer == kWidgetLayer ? centre_ : field_centre);
+    to_view.origin =
+        to_view.origin + setting.shift - (item.layer == kWidgetLayer ? centre_ : field_centre);
     item.graphic->Draw({canvas, to_view, setting.opacity, clip.value_or(view)});
   }
   if (clip) canvas.SetClip(std::nullopt);
@@ -70,10 +73,17 @@ void Renderer::AddSprite(const Graphic& sprite, int layer) {
 
 void Renderer::AddWidget(const Graphic& widget) { AddSprite(widget, kWidgetLayer); }
 
+void Renderer::ShiftBy(Vec2 shift) {
+  Setting& setting = settings_.back();
+  setting.shift += shift;
+  setting.y += shift.y;
+}
+
 void Renderer::ClipToBox() {
   Setting& setting = settings_.back();
   const Rect box = setting.object->toWorld().Apply(setting.object->box()).Bounds();
-  setting.clip = Rect{box.min - centre_, box.max - centre_};
+  const Vec2 offset = setting.shift - centre_;
+  setting.clip = Rect{box.min + offset, box.max + offset};
 }
 
 }  // namespace redoubt

@@ -15,7 +15,9 @@ class Renderer {
   // For the components of the object that the walk has come to.
   void AddSprite(const Graphic& sprite, int layer);
   void AddWidget(const Graphic& widget);
-  void StandAt(float y) { settings_.back().y = y; }
+  void StandAt(float y) { settings_.back().y = y + settings_.back().shift.y; }
+  // Draws the object and all below it this far from where they are.
+  void ShiftBy(Vec2 shift);
   void ClipToBox();
 
  private:
@@ -24,6 +26,7 @@ class Renderer {
     const Object* object;
     float opacity;
     float y;  // What is further back is drawn first.
+    Vec2 shift;
     std::optional<Rect> clip;
   };
 

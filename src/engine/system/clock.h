@@ -22,6 +22,8 @@ class Clock {
 
   uint64_t frame() const { return frame_; }
   double game() const { return game_; }
+  // Game time that no step has covered yet, in steps.
+  double leftover() const { return due_steps_; }
 
  private:
   friend class Time;

@@ -4,6 +4,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/glide.h"
 #include "engine/system/random.h"
 #include "engine/system/time.h"
 
@@ -21,8 +22,14 @@ constexpr float kShakeHeadStart = 0.03F;
 
 COMPONENT(MainCamera) { FIELDS(mPlayerTank); }
 
+void MainCamera::OnCreate() { Glide::On(object()); }
+
 void MainCamera::OnFrame() {
   if (!mPlayerTank) return;
+  // A tank that jumps takes the view with it at once.
+  if (const auto* glide = mPlayerTank->Get<Glide>(); glide != nullptr && glide->snapped()) {
+    Require<Glide>().Snap();
+  }
   const Vec2 tank = mPlayerTank->position().xy();
   const Vec3 now = object().position();
   mPosX = std::clamp(now.x, tank.x - kSlack.x, tank.x + kSlack.x);

@@ -6,7 +6,7 @@ namespace redoubt {
 
 class Camera;
 
-// Follows the player's tank, loosely and within bounds.
+// Follows the player's tank, loosely and within bounds. Where the tank glides, so does the view.
 class MainCamera final : public Component {
  public:
   static constexpr float kDepth = -100;
@@ -16,6 +16,7 @@ class MainCamera final : public Component {
   float mPosY = 0;
 
  private:
+  void OnCreate() override;
   void OnFrame() override;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/schema.h"
+#include "engine/draw/glide.h"
 #include "game/battle/block.h"
 #include "game/battle/director.h"
 #include "game/enemies/enemy_tank_data.h"
@@ -10,6 +11,11 @@
 namespace redoubt {
 
 COMPONENT(MyCollider2DClass) {}
+
+void MyCollider2DClass::AddMover(Mover& mover) {
+  mMoveThings.emplace_back(&mover);
+  Glide::On(mover.object());
+}
 
 void MyCollider2DClass::RemoveMover(const Object& object) {
   const auto matches = [&](const Mover* mover) {

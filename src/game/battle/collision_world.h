@@ -18,7 +18,8 @@ class MyCollider2DClass final : public QV_MonoSingleton<MyCollider2DClass> {
   FixedList mDontMoveThings;
   std::vector<GrassData> mGrass;
 
-  void AddMover(Mover& mover) { mMoveThings.emplace_back(&mover); }
+  // It moves in steps from now on, and is drawn gliding between them.
+  void AddMover(Mover& mover);
   void RemoveMover(const Object& object);
 
   // Takes any record with `mWidth` and `mHeight`. Its box stays where the object is now.

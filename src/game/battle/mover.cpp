@@ -1,18 +1,24 @@
 #include "game/battle/mover.h"
 
 #include "engine/content/schema.h"
+#include "engine/draw/glide.h"
 
 namespace redoubt {
 
 COMPONENT(TankMover) { FIELDS(mTankWidth, mTankHeight); }
 
-void Mover::SetPos() { PlaceAt(proposed()); }
+void Mover::SetPos() { Put(proposed()); }
 
 void Mover::JudgeMoveAgain(const MoverList& movething) {
   ForEachBlocking(movething, [](Mover& other) { other.ReturnLastPos(); });
 }
 
 void Mover::PlaceAt(Vec3 position) {
+  Put(position);
+  if (auto* glide = Get<Glide>()) glide->Snap();
+}
+
+void Mover::Put(Vec3 position) {
   mPosX = mLastPosX = position.x;
   mPosY = mLastPosY = position.y;
   if (object().position() != position) object().SetPosition(position);

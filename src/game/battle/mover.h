@@ -48,7 +48,7 @@ class Mover : public Component {
   // How far its centre can be from the middle of the field.
   Vec2 range() const { return (Vec2{mMapWidth, mMapHeight} - size()) / 2; }
 
-  // Sets the proposed, the last and the object's position.
+  // Sets the proposed, the last and the object's position, as a jump that is not drawn as motion.
   void PlaceAt(Vec3 position);
 
  protected:
@@ -71,6 +71,7 @@ class Mover : public Component {
   }
 
  private:
+  void Put(Vec3 position);
   size_t NextBlocking(const FixedList& obstacles, size_t from) const;
   size_t NextBlocking(const MoverList& movers, size_t from) const;
 };

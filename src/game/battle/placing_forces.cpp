@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/resources.h"
+#include "engine/draw/glide.h"
 #include "game/battle/camera.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
@@ -84,7 +85,10 @@ void CreateMap::CreatePlayerTanks(const std::string& Objname, Vec3 Pos, bool bNe
   }
 }
 
-void CreateMap::PutCameraAt(Vec2 point) { mMainCamera->SetPosition({point, MainCamera::kDepth}); }
+void CreateMap::PutCameraAt(Vec2 point) {
+  mMainCamera->SetPosition({point, MainCamera::kDepth});
+  Glide::On(*mMainCamera).Snap();
+}
 
 void CreateMap::CreateFriendly(const std::string& Objname, Vec3 Pos) {
   Object& ally = *SpawnPooled("PlayerTanks/" + Objname, Pos, mPlayerBG);
