@@ -31,6 +31,7 @@ bool RunBench(Arguments& arguments) {
       {"logic", MeasureLogic},
       {"builds", MeasureStageBuilds},
       {"growth", MeasureGrowth},
+      {"judder", MeasureJudder},
       {"drawing", MeasureDrawRatio},
       {"contacts", MeasureContactScaling},
   };

@@ -32,6 +32,7 @@ void MeasureStageBuilds(const Bench& bench);
 void MeasureDrawRatio(const Bench& bench);
 void MeasureContactScaling(const Bench& bench);
 void MeasureGrowth(const Bench& bench);
+void MeasureJudder(const Bench& bench);
 
 // The program's option that makes it run DrawFirstFrame, for MeasureStartup.
 inline constexpr const char* kFirstFrameFlag = "--first-frame";
