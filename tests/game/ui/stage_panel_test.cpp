@@ -96,7 +96,10 @@ TEST_F(StagePanel, ADraggedPanelGivesALittleBeyondItsLimitAndSnapsBack) {
   game.Press({});
   game.Frame();
   scroll.Down();
-  for (const float y : {-70.F, -70.F, -170.F}) DragTo({0, y});
+  for (const float y : {-70.F, -70.F, -170.F}) {
+    game.Move({0, y});  // In the units of the panel, which keeps to the finger.
+    game.Frame();
+  }
   EXPECT_NEAR(panel.position().y, -1088, 0.1);
   scroll.Up();
   EXPECT_EQ(panel.position().y, -1063);

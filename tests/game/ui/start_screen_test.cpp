@@ -157,6 +157,32 @@ TEST_F(DeveloperPanel, StartsTheStageThatWasTyped) {
   EXPECT_EQ(Reported("started level3"), 1);
 }
 
+TEST_F(DeveloperPanel, TheThresholdAndTheWebsiteButtonsClick) {
+  for (const char* button : {"Threshold/Apply", "Website"}) {
+    const int clicks = game.TimesPlayed("UI按键音");
+    Tap(button);
+    EXPECT_EQ(game.TimesPlayed("UI按键音"), clicks + 1) << button;
+  }
+}
+
+TEST_F(DeveloperPanel, TheWindowKeepsToADragAndGivesALittleBeyondItsLimit) {
+  const Object& window = Driver::Get("GMPanel/Window");
+  const Vec2 start = Driver::PointOf(window) + Vec2{0, 310};  // Between two rows.
+  game.Press(start);
+  game.Frame();
+  for (const auto& [finger, reached] :
+       {std::pair(500.F, 500.F), {1000, 1000}, {1000, 893}, {1100, 918}}) {
+    game.Move(start + Vec2{0, finger});
+    game.Frame();
+    EXPECT_NEAR(window.position().y, reached, 0.5) << finger;
+  }
+  game.Release();
+  game.Frame();
+  EXPECT_EQ(window.position().y, 893);
+  Tap("Threshold/Field");  // A tap is no drag.
+  EXPECT_EQ(window.position().y, 893);
+}
+
 TEST_F(DeveloperPanel, AddsCoinsAndClearsWhatWasBought) {
   for (const char* text : {"900", "12x", "-200"}) Enter("Gold", text);
   player().SetTalentLevel(TalentId::BaseHp, 2);

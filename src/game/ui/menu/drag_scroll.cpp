@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "engine/content/schema.h"
 #include "engine/system/input.h"
+#include "engine/system/screen.h"
 
 namespace redoubt {
 
@@ -10,6 +11,14 @@ namespace {
 constexpr float kLowest = -1063;
 constexpr float kHighest = 893;
 constexpr float kGive = 0.25F;  // How much of the pointer's way the panel follows beyond a limit.
+
+// The pointer's height in the frame that the panel moves in, so that the panel keeps to the finger.
+float PointerY(const Object& panel) {
+  const Vec2 pointer = Input::Pointer();
+  const Object* frame = panel.parent();
+  return (frame != nullptr ? Screen::ToLocal(*frame, pointer) : Screen::ToWorld(pointer)).y;
+}
+
 }  // namespace
 
 COMPONENT(BGMove) {
@@ -19,7 +28,7 @@ COMPONENT(BGMove) {
 
 void BGMove::Down() {
   mIsDown = true;
-  mDownPosY = Input::Pointer().y;
+  mDownPosY = PointerY(*mAbilityBG);
   mNowPosY = mAbilityBG->position().y;
 }
 
@@ -32,7 +41,7 @@ void BGMove::Up() {
 
 void BGMove::OnFrame() {
   if (!mIsDown) return;
-  const float pointer = Input::Pointer().y;
+  const float pointer = PointerY(*mAbilityBG);
   if (mPosY > kLowest && mPosY < kHighest) {
     mIsSide = false;
     mPosY = mNowPosY + pointer - mDownPosY;
