@@ -157,6 +157,28 @@ TEST_F(GlideTest, ATankThatTheViewFollowsGlidesWithTheGroundAndStandsStillOnTheS
   }
 }
 
+// Where a tank stood last before a portal took it.
+float LastPlaceBeforeThePortal(Driver& game, int hz) {
+  StartBattle(game, DrawMap({" 1        1", "", "", "", "", "", "", ""}));
+  PlacePlayer({1, 3});
+  game.KeyDown(Key::Up);
+  const Object& tank = *Director().mPlayerTank;
+  float last = tank.position().y;
+  for (int frame = 0; frame < hz * 3 && tank.position().x < 0; ++frame) {
+    last = tank.position().y;
+    Frames(game, hz, 1);
+  }
+  game.KeyUp(Key::Up);
+  return last;
+}
+
+// A picture that glides behind the steps would reach the portal a step later.
+TEST_F(GlideTest, ContactsSeeWhereTheStepsPutATank) {
+  const float at_60_hz = LastPlaceBeforeThePortal(game, 60);
+  EXPECT_GT(at_60_hz, grid::PointOf({1, 4}).y);
+  EXPECT_EQ(LastPlaceBeforeThePortal(game, 144), at_60_hz);
+}
+
 // Each of these jumps while its picture glides, and must not be drawn sweeping across the field.
 // The frame rates put the jump at different points between the steps.
 struct Jumping {
