@@ -18,18 +18,25 @@ namespace {
 
 constexpr double kStartOf2020 = 1577836800;  // In seconds since 1970.
 constexpr int kSecondsPerDay = 86400;
-constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
+// The largest float below 2^31: every float from 0 up to it is a whole number of coins that
+// "money" can hold, or has a fraction that saving drops.
+constexpr double kMostMoney = 2147483520;
 // The highest level believed of a talent that the talent table does not know.
 constexpr int kUnknownTalentLimit = 10;
 
 bool LoadFlag(const char* key, int fallback = 0) { return Preferences::GetInt(key, fallback) > 0; }
 
+// The balance as a float that is the same once saved and read again.
+float SavableMoney(double balance) {
+  return static_cast<float>(std::clamp(std::trunc(balance), 0.0, kMostMoney));
+}
+
 }  // namespace
 
 PlayerData::PlayerData() {
   Log::Info("PlayerData..................");
-  Money = static_cast<float>(DataTool::getInstance().GetMoney());
+  Money = SavableMoney(DataTool::getInstance().GetMoney());
   CreditMoneyInFlight();
   mLanguage = DataTool::getInstance().GetLanugage();
   Text::SetFace(FaceOf(mLanguage));
@@ -107,8 +114,8 @@ void PlayerData::AddFeedBackCount() {
 }
 
 void PlayerData::MoneyUp(double num) {
-  Money = static_cast<float>(Money + num);
-  DataTool::getInstance().SetMoney(static_cast<int>(std::clamp<double>(Money, kIntMin, kIntMax)));
+  Money = SavableMoney(Money + num);
+  DataTool::getInstance().SetMoney(static_cast<int>(Money));
 }
 
 void PlayerData::SaveMoneyInFlight(int amount) { Preferences::SetInt("MoneyInFlight", amount); }

@@ -99,12 +99,30 @@ TEST_F(PlayerDataTest, AbsurdSavedValuesAreMadeSane) {
             ConfigManager::Instance().talentItems.Find(TalentId::BarrageInterval)->maxLevel);
 }
 
-TEST_F(PlayerDataTest, AHugeBalanceIsSavedClamped) {
-  data().MoneyUp(INT_MAX);
-  data().MoneyUp(INT_MAX);
-  EXPECT_EQ(Preferences::GetInt("money"), INT_MAX);
-  data().MoneyUp(-1e11);
-  EXPECT_EQ(Preferences::GetInt("money"), INT_MIN);
+TEST_F(PlayerDataTest, TheBalanceInMemoryIsTheOneThatComesBack) {
+  const struct {
+    int saved, inFlight;
+    double change;
+    float kept;
+  } cases[] = {
+      {INT_MAX, 400, 0, 2147483520},
+      {INT_MAX, 0, 1, 2147483520},
+      {16777217, 0, 1, 16777216},
+      {2147483000, 400, INT_MAX, 2147483520},
+      {5, 0, -1e11, 0},
+      {0, 0, 120.9, 120},
+      {-5, 3, 0, 3},
+  };
+  for (const auto& [saved, inFlight, change, kept] : cases) {
+    Preferences::SetInt("money", saved);
+    Preferences::SetInt("MoneyInFlight", inFlight);
+    Reboot();
+    data().MoneyUp(change);
+    EXPECT_EQ(data().Money, kept) << saved << " + " << inFlight << " + " << change;
+    Reboot();
+    EXPECT_EQ(data().Money, kept) << saved << " + " << inFlight << " + " << change;
+    EXPECT_EQ(Preferences::GetInt("money"), static_cast<int>(kept));
+  }
 }
 
 TEST_F(PlayerDataTest, TheDailyGiftFallsDueAtMidnight) {
