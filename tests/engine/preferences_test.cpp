@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "engine/host/save_store.h"
 #include "platform/memory_save_store.h"
 #include "support/game_test.h"
 
@@ -62,6 +63,47 @@ TEST_F(SavedPreferences, NumbersThatAreNoIntsAreReadTowardZeroAndReported) {
     EXPECT_EQ(game.TakeErrors().size(), reported ? 1U : 0U) << number;
     EXPECT_EQ(game.saves().setAside, reported ? std::optional(saved) : std::nullopt) << number;
   }
+}
+
+TEST_F(SavedPreferences, ATextTooLongOrTooDeepToBeTheGamesIsDamage) {
+  const auto nested = [](int depth) {
+    return Concat(R"({"money": 5, "x": )", std::string(depth - 1, '['), std::string(depth - 1, ']'),
+                  "}");
+  };
+  const std::string money = R"({"money": 5})";
+  const struct {
+    std::string text;
+    int money;
+  } cases[] = {
+      {money + std::string(SaveStore::kMostBytes - money.size(), ' '), 5},
+      {money + std::string(SaveStore::kMostBytes - money.size() + 1, ' '), 0},
+      {nested(8), 5},
+      {nested(9), 0},
+      {R"({"money": 5, "x": "[[[[[[[[[[[[\"[[[[[["})", 5},
+  };
+  for (const auto& [text, kept] : cases) {
+    game.Quit();
+    game.saves().text = text;
+    game.Boot();
+    EXPECT_EQ(Preferences::GetInt("money"), kept) << text.substr(0, 40);
+    game.TakeErrors();
+  }
+}
+
+TEST_F(SavedPreferences, WhatWouldBeTooLongToReadAgainIsNotSaved) {
+  const std::string saved =
+      Concat(R"({"x": ")", std::string(SaveStore::kMostBytes - 9, 'a'), "\"}");
+  game.Quit();
+  game.saves().text = saved;
+  game.Boot();
+  Preferences::SetInt("money", 5);
+  game.Frame();
+  Preferences::SetInt("money", 6);
+  game.Frame();
+  EXPECT_EQ(game.TakeErrors().size(), 1U);
+  game.Boot();
+  EXPECT_TRUE(game.saves().text == saved);
+  EXPECT_EQ(Preferences::GetInt("money"), 0);
 }
 
 }  // namespace

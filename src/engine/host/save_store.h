@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace redoubt {
 class SaveStore {
  public:
   using Check = std::function<bool(std::string_view)>;
+
+  // The game's own text is a few thousand bytes. One longer than this was not written by it, and
+  // is damage.
+  static constexpr size_t kMostBytes = 64 * 1024;
 
   virtual ~SaveStore() = default;
 

@@ -7,11 +7,47 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/host/platform.h"
+#include "engine/host/save_store.h"
 #include "engine/system/preferences.h"
 
 namespace redoubt {
+namespace {
+
+// The game saves one object of numbers and strings. A few levels more are values of the wrong
+// type; many more are no saved game, and would cost more to parse than the game is worth.
+constexpr int kMostDepth = 8;
+
+// Judged on the bare text, so that it costs nothing to parse.
+bool NestsDeeperThan(std::string_view text, int most) {
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > most) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<PreferenceTable::Contents> PreferenceTable::Parse(std::string_view text) {
+  if (text.size() > SaveStore::kMostBytes || NestsDeeperThan(text, kMostDepth)) {
+    return std::nullopt;
+  }
   const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
 
@@ -64,8 +100,13 @@ void PreferenceTable::Commit() {
   for (const auto& entry : entries_) {
     std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
   }
-  Engine::platform().saves().Save(
-      json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  // Only values that came from outside make it so long, and it would not be read again.
+  if (text.size() > SaveStore::kMostBytes) {
+    if (!std::exchange(too_long_, true)) Log::Error("The preferences are too long to be saved");
+    return;
+  }
+  Engine::platform().saves().Save(std::move(text));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {

@@ -42,6 +42,7 @@ class PreferenceTable {
   std::map<std::string, Entry> entries_;
   bool changed_ = false;
   bool damaged_ = false;
+  bool too_long_ = false;
 };
 
 }  // namespace redoubt
