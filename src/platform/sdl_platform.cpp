@@ -62,15 +62,18 @@ uint64_t FreshSeed() {
 class SdlPlatform : public Platform {
  public:
   SdlPlatform(DataFolder data, std::unique_ptr<SdlLibrary> sdl,
-              std::unique_ptr<WindowDisplay> window)
-      : data_(std::move(data)), sdl_(std::move(sdl)), window_(std::move(window)) {
+              std::unique_ptr<FileSaveStore> saves, std::unique_ptr<WindowDisplay> window)
+      : data_(std::move(data)),
+        sdl_(std::move(sdl)),
+        window_(std::move(window)),
+        saves_(std::move(saves)) {
     videos_.script.loadTime = kVideoLoadTime;
   }
 
   Canvas& canvas() override { return canvas_; }
   Speaker& speaker() override { return speaker_; }
   DataFiles& data() override { return data_; }
-  SaveStore& saves() override { return saves_; }
+  SaveStore& saves() override { return *saves_; }
   AdNetwork& ads() override { return videos_; }
   AnalyticsSink& analytics() override { return analytics_; }
 
@@ -151,7 +154,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<WindowDisplay> window_;
   SdlCanvas canvas_{*window_, data_, Threading::Background};
   MixerSpeaker speaker_{data_};
-  FileSaveStore saves_{FileSaveStore::UserFolder()};
+  std::unique_ptr<FileSaveStore> saves_;
   VideoStandIn videos_{Threading::Background};
   AnalyticsStandIn analytics_;
   Generator generator_{FreshSeed()};
@@ -175,12 +178,19 @@ std::unique_ptr<Platform> OpenSdlPlatform() {
     Log::Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     return nullptr;
   }
+  // Before any window, so that a copy that must not run shows no game at all.
+  auto saves = std::make_unique<FileSaveStore>(FileSaveStore::UserFolder());
+  if (const std::optional<std::string> problem = saves->Open()) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Redoubt", problem->c_str(), nullptr);
+    return nullptr;
+  }
   auto window = WindowDisplay::Open(data.PathOf("Sprites/Logo/icon.png"));
   if (!window) {
     Log::Error("can't open a window: ", SDL_GetError());
     return nullptr;
   }
-  return std::make_unique<SdlPlatform>(std::move(data), std::move(sdl), std::move(window));
+  return std::make_unique<SdlPlatform>(std::move(data), std::move(sdl), std::move(saves),
+                                       std::move(window));
 }
 
 }  // namespace redoubt

@@ -1,7 +1,9 @@
 #include "platform/files/file_save_store.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -88,6 +90,44 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   fs::remove(folder + "/preferences.json.tmp");
   store.Flush();
   EXPECT_EQ(Get("preferences.json"), "{2}");
+}
+
+// A directory in place of a file can't be read even by the superuser.
+TEST_F(FileSaveStoreTest, AFileThatCantBeReadStopsTheGameAndIsLeftAlone) {
+  for (const char* name : {"preferences.json", "preferences.backup.json"}) {
+    SaveAndQuit("{good}");
+    fs::remove(folder + '/' + name);
+    fs::create_directory(folder + '/' + name);
+    FileSaveStore store(folder);
+    const std::optional<std::string> problem = store.Open();
+    ASSERT_TRUE(problem) << name;
+    EXPECT_THAT(*problem,
+                testing::HasSubstr(Concat(folder, '/', name, "\n", std::strerror(EISDIR))));
+    EXPECT_EQ(store.Load(IsWhole), std::nullopt);
+    store.Save("{new}");
+    store.Flush();
+    EXPECT_EQ(errors, 1);
+    errors = 0;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << name;
+    EXPECT_TRUE(fs::is_directory(folder + '/' + name));
+    fs::remove(folder + '/' + name);
+  }
+  EXPECT_EQ(Get("preferences.json"), "{good}");
+}
+
+TEST_F(FileSaveStoreTest, ASecondCopyOfTheGameWritesNothing) {
+  SaveAndQuit("{good}");
+  FileSaveStore first(folder);
+  EXPECT_EQ(first.Open(), std::nullopt);
+  {
+    FileSaveStore second(folder);
+    EXPECT_EQ(second.Open(), "Redoubt is already running.");
+    EXPECT_EQ(second.Load(IsWhole), std::nullopt);
+    second.Save("{second}");
+  }
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Get("preferences.json"), "{good}");
+  EXPECT_EQ(first.Load(IsWhole), "{good}");
 }
 
 }  // namespace

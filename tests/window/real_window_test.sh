@@ -104,6 +104,63 @@ an_unwritable_folder_costs_nothing() {
   runs_without_saving "${as_mortal[@]}"
 }
 
+# The box's name is of a kind that xdotool can't read.
+find_box() {
+  local id
+  for id in $(xwininfo -root -children | awk '$2 == "\"Redoubt\":" { print $1 }'); do
+    if [ $((id)) -ne "${window:-0}" ] && xwininfo -id "$id" | grep -q IsViewable; then
+      box=$((id))
+      return 0
+    fi
+  done
+  return 1
+}
+
+# refuses_in_a_box LINES COMMAND...: the player is shown why the game won't start, in a box that
+# closes by a key, and it says so on stderr too.
+refuses_in_a_box() {
+  "${@:2}" "$work/game/redoubt" 2>"$work/refusal" &
+  local refusing=$! status=0 line
+  await "the message shows" find_box
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  [ $((WIDTH * 16)) -ne $((HEIGHT * 9)) ] || fail "the game opened instead of saying why not"
+  [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] || fail "the message is wider than the screen"
+  xdotool windowfocus "$box" key Return
+  wait $refusing || status=$?
+  [ $status -eq 1 ] || fail "exited with $status"
+  while read -r line; do
+    grep -qF "$line" "$work/refusal" || fail "did not say '$line'"
+  done <<<"$1"
+}
+
+# Nothing is written over a saved game that can't be read; the superuser is made mortal to find one.
+an_unreadable_saved_game_is_left_alone() {
+  local as_mortal=()
+  [ "$(id -u)" -ne 0 ] ||
+    as_mortal=(setpriv --bounding-set=-dac_override,-dac_read_search
+      --inh-caps=-dac_override,-dac_read_search)
+  new_player '{"money": 77}'
+  chmod 0 "$saved"
+  refuses_in_a_box "$saved"$'\n'"Permission denied" "${as_mortal[@]}"
+  [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
+  [ "$(cat "$saved")" = '{"money": 77}' ] || fail "the saved game was touched"
+
+  new_player
+  mkdir -p "$saved"
+  refuses_in_a_box "$saved"$'\n'"Is a directory"
+  [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
+}
+
+a_second_copy_leaves_the_first_alone() {
+  new_player '{"money": 77, "LastAwardDay": 99999}'
+  start_game
+  await_moving_picture
+  refuses_in_a_box "already running"
+  await_moving_picture
+  quit_game 0
+  is_saved money 77 || fail "the first copy lost its progress"
+}
+
 a_full_disk_costs_nothing() {
   new_player '{"money": 77}'
   runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
@@ -114,7 +171,8 @@ install_game "$build"
 start_server
 for check in without_a_display_or_data_it_says_why the_first_start_saves_the_system_language \
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
-  garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing; do
+  garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
+  an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone; do
   echo "${check//_/ }"
   $check
 done

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "platform/files/data_folder.h"
 
 namespace redoubt {
 namespace {
@@ -23,6 +24,33 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
+}
+
+// What a saved file holds: nothing when it is absent, and an error when it is there but can't be
+// read. A file longer than any saved text is read only far enough to show that it is.
+struct Reading {
+  std::optional<std::string> text;
+  std::error_code error;
+};
+
+Reading ReadSaved(const std::string& path) {
+  if (!Exists(path)) return {};
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {.error = LastError()};
+  Reading reading{.text = std::string()};
+  std::array<char, 16384> buffer;
+  while (reading.text->size() <= SaveStore::kMostBytes) {
+    const ssize_t count = read(file, buffer.data(), buffer.size());
+    if (count == 0) break;
+    if (count > 0) {
+      reading.text->append(buffer.data(), static_cast<size_t>(count));
+    } else if (errno != EINTR) {
+      reading = {.error = LastError()};
+      break;
+    }
+  }
+  close(file);
+  return reading;
 }
 
 std::error_code WriteAndSync(const std::string& path, const std::string& text) {
@@ -57,7 +85,10 @@ FileSaveStore::FileSaveStore(const std::string& folder)
       main_path_(folder + "/preferences.json"),
       backup_path_(folder + "/preferences.backup.json") {}
 
-FileSaveStore::~FileSaveStore() { FileSaveStore::Flush(); }
+FileSaveStore::~FileSaveStore() {
+  FileSaveStore::Flush();
+  if (lock_ >= 0) close(lock_);
+}
 
 std::string FileSaveStore::UserFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
@@ -71,16 +102,54 @@ std::string FileSaveStore::UserFolder() {
   return Concat(home, "/.local/share/redoubt");
 }
 
+std::optional<std::string> FileSaveStore::Open() {
+  if (opened_) return problem_;
+  opened_ = true;
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  // Without the folder nothing can be saved, which is said at the first save.
+  lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return Refuse("Redoubt is already running.");
+  }
+  for (const std::string* path : {&main_path_, &backup_path_}) {
+    if (const Reading saved = ReadSaved(*path); saved.error) return CantRead(*path, saved.error);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FileSaveStore::CantRead(const std::string& path, std::error_code error) {
+  return Refuse(Concat("The saved game can't be read:\n", path, '\n', error.message(),
+                       "\n\nRedoubt leaves it as it is, and starts once it can be read."));
+}
+
+std::optional<std::string> FileSaveStore::Refuse(std::string problem) {
+  Log::Error(problem);
+  frozen_ = true;
+  return problem_ = std::move(problem);
+}
+
 std::optional<std::string> FileSaveStore::Load(const Check& is_whole) {
+  loaded_.reset();
+  if (Open()) return loaded_;
   // A player who deletes the file wants to start afresh, so the backup isn't asked.
-  if (!Exists(main_path_)) return loaded_ = std::nullopt;
-  loaded_ = ReadFile(main_path_);
-  if (!loaded_ || !is_whole(*loaded_)) loaded_ = Recover(is_whole);
+  Reading saved = ReadSaved(main_path_);
+  if (saved.error) {
+    CantRead(main_path_, saved.error);
+    return loaded_;
+  }
+  loaded_ = std::move(saved.text);
+  if (loaded_ && !is_whole(*loaded_)) loaded_ = Recover(is_whole);
   return loaded_;
 }
 
 std::optional<std::string> FileSaveStore::Recover(const Check& is_whole) {
-  std::optional<std::string> backup = ReadFile(backup_path_);
+  Reading saved = ReadSaved(backup_path_);
+  if (saved.error) {
+    CantRead(backup_path_, saved.error);
+    return std::nullopt;
+  }
+  std::optional<std::string> backup = std::move(saved.text);
   if (backup && !is_whole(*backup)) backup.reset();
   frozen_ = !SetAside(main_path_) || (!backup && Exists(backup_path_) && !SetAside(backup_path_));
   Log::Error(main_path_, " is damaged; ", backup ? "using the last good copy" : "starting afresh",
@@ -107,7 +176,7 @@ void FileSaveStore::KeepCopy() {
   if (!loaded_ || frozen_) return;
   int number = 1;
   for (; Exists(DamagedPath(number)); ++number) {
-    if (ReadFile(DamagedPath(number)) == loaded_) return;
+    if (ReadSaved(DamagedPath(number)).text == loaded_) return;
   }
   if (const std::error_code error = Replace(DamagedPath(number), *loaded_)) {
     frozen_ = true;

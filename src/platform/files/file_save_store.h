@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/host/save_store.h"
 #include "platform/worker.h"
@@ -20,12 +21,19 @@ class FileSaveStore : public SaveStore {
   // "redoubt" in the user's data folder.
   static std::string UserFolder();
 
+  // Why this copy of the game must not go on, said in the log too: another copy is using the
+  // folder, or a saved file is there but can't be read. Nothing is written then. Load opens the
+  // folder unless this has.
+  std::optional<std::string> Open();
+
   std::optional<std::string> Load(const Check& is_whole) override;
   void KeepCopy() override;
   void Save(std::string text) override;
   void Flush() override;
 
  private:
+  std::optional<std::string> CantRead(const std::string& path, std::error_code error);
+  std::optional<std::string> Refuse(std::string problem);
   std::optional<std::string> Recover(const Check& is_whole);
   bool SetAside(const std::string& path);
   std::string DamagedPath(int number) const;
@@ -35,7 +43,11 @@ class FileSaveStore : public SaveStore {
   const std::string main_path_;
   const std::string backup_path_;
   std::optional<std::string> loaded_;
-  bool frozen_ = false;      // A damaged file couldn't be set aside, so nothing may be written.
+  bool opened_ = false;
+  int lock_ = -1;  // The folder, locked while this copy of the game uses it.
+  std::optional<std::string> problem_;
+  bool frozen_ = false;      // Nothing may be written: a damaged file couldn't be set aside, or
+                             // the saved game can't be used at all.
   bool complained_ = false;  // The writer's own.
 
   std::mutex mutex_;
