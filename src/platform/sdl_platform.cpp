@@ -17,6 +17,7 @@
 #include "platform/sdks/video_stand_in.h"
 #include "platform/sound/mixer_speaker.h"
 #include "platform/window/frame_pacer.h"
+#include "platform/window/fullscreen.h"
 #include "platform/window/input_translation.h"
 #include "platform/window/window_display.h"
 
@@ -142,6 +143,10 @@ class SdlPlatform : public Platform {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) quit_requested_ = true;
       if (event.type == SDL_RENDER_DEVICE_RESET) window_->ForgetTextures();
+      if (IsFullscreenKey(event)) {
+        SaveFullscreen(FullscreenSettingPath(), window_->ToggleFullscreen());
+        continue;
+      }
       if (auto input = TranslateInput(event, window_->Points(), window_->Pixels())) {
         events.push_back(std::move(*input));
       }
@@ -184,7 +189,8 @@ std::unique_ptr<Platform> OpenSdlPlatform() {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Redoubt", problem->c_str(), nullptr);
     return nullptr;
   }
-  auto window = WindowDisplay::Open(data.PathOf("Sprites/Logo/icon.png"));
+  auto window = WindowDisplay::Open(data.PathOf("Sprites/Logo/icon.png"),
+                                    LoadFullscreen(FullscreenSettingPath()));
   if (!window) {
     Log::Error("can't open a window: ", SDL_GetError());
     return nullptr;

@@ -40,7 +40,8 @@ install_game() {
 # new_player [SAVED_TEXT]
 new_player() {
   XDG_DATA_HOME=$(mktemp -d -p "$work")
-  export XDG_DATA_HOME
+  XDG_CONFIG_HOME=$(mktemp -d -p "$work")
+  export XDG_DATA_HOME XDG_CONFIG_HOME
   saved=$XDG_DATA_HOME/redoubt/preferences.json
   [ $# -gt 0 ] || return 0
   mkdir "${saved%/*}"

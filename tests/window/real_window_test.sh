@@ -166,13 +166,49 @@ a_full_disk_costs_nothing() {
   runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
 }
 
+is_sized() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "${WIDTH}x$HEIGHT" = "$1" ]
+}
+fills_the_screen() { is_sized 640x720; }
+has_a_window_manager() { xdotool get_desktop >/dev/null 2>&1; }
+has_a_frame() { is_sized 360x640; } # 9:16, as large as fits, with room for a title bar.
+
+# On a desktop, where a window manager puts windows on the screen.
+f11_and_alt_enter_fill_the_screen_and_it_holds() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  local manager=$!
+  # A window that comes sooner may never be shown.
+  await "the window manager is up" has_a_window_manager
+  new_player
+  start_game
+  await "the window opens framed" has_a_frame
+  xdotool key --window "$window" F11
+  await "the window fills the screen" fills_the_screen
+  quit_game 0
+
+  start_game
+  await "the window fills the screen again" fills_the_screen
+  xdotool key --window "$window" alt+Return
+  await "the window has its frame back" has_a_frame
+  quit_game 0
+
+  start_game
+  await_moving_picture
+  has_a_frame || fail "the window did not keep its frame"
+  quit_game 0
+  kill "$manager"
+  wait "$manager" || true
+}
+
 new_player
 install_game "$build"
 start_server
 for check in without_a_display_or_data_it_says_why the_first_start_saves_the_system_language \
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
   garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
-  an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone; do
+  an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone \
+  f11_and_alt_enter_fill_the_screen_and_it_holds; do
   echo "${check//_/ }"
   $check
 done

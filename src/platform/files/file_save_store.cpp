@@ -1,7 +1,6 @@
 #include "platform/files/file_save_store.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/files/user_folder.h"
 
 namespace redoubt {
 namespace {
@@ -91,15 +91,7 @@ FileSaveStore::~FileSaveStore() {
 }
 
 std::string FileSaveStore::UserFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-    return Concat(data, "/redoubt");
-  }
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) {
-    const passwd* user = getpwuid(getuid());
-    home = user ? user->pw_dir : ".";
-  }
-  return Concat(home, "/.local/share/redoubt");
+  return redoubt::UserFolder("XDG_DATA_HOME", ".local/share");
 }
 
 std::optional<std::string> FileSaveStore::Open() {

@@ -14,12 +14,17 @@ constexpr int kUsualFrameRate = 60;
 constexpr int kTallestWindow = 1280;
 constexpr PixelSize kSmallestWindow{180, 320};
 
-// 9:16, with room left on the desktop for a title bar.
-PixelSize FirstSize() {
-  SDL_Rect desktop{0, 0, 1920, 1080};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const int sixteenth = std::min({desktop.h * 9 / 10 / 16, desktop.w / 9, kTallestWindow / 16});
-  return {sixteenth * 9, sixteenth * 16};
+// The display under the mouse, where the player is looking.
+int DisplayInUse() {
+  SDL_Point mouse{};
+  SDL_GetGlobalMouseState(&mouse.x, &mouse.y);
+  for (int display = SDL_GetNumVideoDisplays() - 1; display > 0; --display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&mouse, &bounds)) {
+      return display;
+    }
+  }
+  return 0;
 }
 
 bool DriverIs(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
@@ -46,13 +51,19 @@ Vec2 ToVec(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& icon_path) {
+PixelSize FittingWindowSize(PixelSize usable) {
+  const int sixteenth =
+      std::min({usable.height * 9 / 10 / 16, usable.width / 9, kTallestWindow / 16});
+  return {sixteenth * 9, sixteenth * 16};
+}
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& icon_path, bool fullscreen) {
   auto display = std::make_unique<WindowDisplay>();
-  if (!display->OpenWindow()) return nullptr;
+  if (!display->OpenWindow(fullscreen)) return nullptr;
   if (!display->UseGraphicsCard()) {
     // Otherwise SDL would bring OpenGL in after all, to show the finished picture.
     if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!display->OpenWindow()) return nullptr;
+    if (!display->OpenWindow(fullscreen)) return nullptr;
   }
   if (const SdlHandle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(icon_path.c_str())}) {
     SDL_SetWindowIcon(display->window_.get(), icon.get());
@@ -61,11 +72,15 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& icon_path)
   return display;
 }
 
-bool WindowDisplay::OpenWindow() {
-  const PixelSize size = FirstSize();
-  window_.reset(SDL_CreateWindow(
-      "Redoubt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+bool WindowDisplay::OpenWindow(bool fullscreen) {
+  const int display = DisplayInUse();
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  const PixelSize size = FittingWindowSize({usable.w, usable.h});
+  const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Redoubt", centred, centred, size.width, size.height, flags));
   if (!window_) return false;
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   return true;
@@ -85,6 +100,16 @@ bool WindowDisplay::UseGraphicsCard() {
   }
   gpu_painter_.emplace(renderer_.get());
   return true;
+}
+
+bool WindowDisplay::ToggleFullscreen() {
+  const Uint32 wanted = IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_.get(), wanted);
+  return IsFullscreen();
+}
+
+bool WindowDisplay::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool WindowDisplay::IsMinimised() const {

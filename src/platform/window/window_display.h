@@ -12,12 +12,19 @@
 
 namespace redoubt {
 
+// The size that a window first has on a desktop with room for one of `usable` size: 9:16, with
+// room left for a title bar, and no taller than a large phone's picture needs.
+PixelSize FittingWindowSize(PixelSize usable);
+
 // The game's window. It is painted by the graphics card, or in memory when there is none.
 class WindowDisplay : public Display {
  public:
-  // None when no window can be had; SDL_GetError says why.
-  static std::unique_ptr<WindowDisplay> Open(const std::string& icon_path);
+  // None when no window can be had; SDL_GetError says why. It opens on the display in use.
+  static std::unique_ptr<WindowDisplay> Open(const std::string& icon_path, bool fullscreen);
 
+  // Fills the screen or gives the window its frame back, and tells which it has now.
+  bool ToggleFullscreen();
+  bool IsFullscreen() const;
   bool IsMinimised() const;
   // Frames a second that are worth drawing.
   int FrameRate() const;
@@ -33,7 +40,7 @@ class WindowDisplay : public Display {
   void Present() override;
 
  private:
-  bool OpenWindow();
+  bool OpenWindow(bool fullscreen);
   bool UseGraphicsCard();
 
   SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
