@@ -201,6 +201,31 @@ f11_and_alt_enter_fill_the_screen_and_it_holds() {
   wait "$manager" || true
 }
 
+# As the desktop's menu starts it: by the entry that `cmake --install` leaves, from anywhere.
+the_menu_entry_starts_the_installed_game() {
+  local prefix="$work/a prefix" size
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  local entry=$prefix/share/applications/redoubt.desktop
+  desktop-file-validate "$entry" || fail "the menu entry is not valid"
+  grep -qx Icon=redoubt "$entry" || fail "the menu entry names another icon"
+  for size in 32 48 64 128 256; do
+    [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/redoubt.png" ] || fail "no icon of $size"
+  done
+  local program
+  program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+  [ "$program" = "$prefix/bin/redoubt" ] || fail "the menu entry starts '$program'"
+
+  new_player
+  await "the last window has gone" has_no_window
+  cat "$work/pipe" >"$work/stderr" &
+  listener=$!
+  (cd / && exec "$program") 2>"$work/pipe" &
+  game=$!
+  await "the window opens" find_window
+  await_moving_picture
+  quit_game 0
+}
+
 new_player
 install_game "$build"
 start_server
@@ -208,7 +233,7 @@ for check in without_a_display_or_data_it_says_why the_first_start_saves_the_sys
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
   garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
   an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone \
-  f11_and_alt_enter_fill_the_screen_and_it_holds; do
+  f11_and_alt_enter_fill_the_screen_and_it_holds the_menu_entry_starts_the_installed_game; do
   echo "${check//_/ }"
   $check
 done
