@@ -15,7 +15,7 @@ HeadlessPlatform::HeadlessPlatform(Options options)
       first_tick_(static_cast<uint32_t>(generator_.Bits() >> 34)),
       folder_(options_.dataFolder),
       analytics_(&analytics_log_),
-      display_(std::make_unique<OffscreenDisplay>(options_.window)),
+      display_(std::make_unique<OffscreenDisplay>(options_.window, options_.drawing)),
       canvas_(std::make_unique<SdlCanvas>(*display_, folder_, options_.drawing)) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
@@ -45,6 +45,10 @@ bool HeadlessPlatform::SavePng(const std::string& path) {
   }
   return display_->SavePng(path);
 }
+
+void HeadlessPlatform::PaintWholeNextFrame() { display_->Forget(); }
+
+std::span<const RowSpan> HeadlessPlatform::PaintedRows() const { return display_->changedRows(); }
 
 uint32_t HeadlessPlatform::PixelAt(int x, int y) const { return display_->PixelAt(x, y); }
 

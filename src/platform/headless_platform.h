@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/generator.h"
 #include "engine/host/platform.h"
+#include "platform/drawing/frame_changes.h"
 #include "platform/files/data_folder.h"
 #include "platform/memory_save_store.h"
 #include "platform/sdks/analytics_stand_in.h"
@@ -59,6 +61,10 @@ class HeadlessPlatform : public Platform, private Speaker, private DataFiles {
 
   // From now on the engine draws as it would in a window, and not only when it is asked to.
   void DrawEveryFrame() { draws_every_frame_ = true; }
+  // The next frame is painted whole, and not only where it differs from the last one.
+  void PaintWholeNextFrame();
+  // The rows that the last frame painted anew.
+  std::span<const RowSpan> PaintedRows() const;
   // Returns when the background thread has made all the sprites that the last frame ordered.
   void WaitForSprites();
   // Saves the last frame that was drawn, or the video that covers it.

@@ -143,6 +143,9 @@ class SdlPlatform : public Platform {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) quit_requested_ = true;
       if (event.type == SDL_RENDER_DEVICE_RESET) window_->ForgetTextures();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        window_->Expose();
+      }
       if (IsFullscreenKey(event)) {
         SaveFullscreen(FullscreenSettingPath(), window_->ToggleFullscreen());
         continue;

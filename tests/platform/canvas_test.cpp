@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -159,6 +160,54 @@ TEST_F(CanvasTest, AWideWindowGetsBars) {
   EXPECT_EQ(platform.PixelAt(350, 200), kRed);
   EXPECT_EQ(platform.PixelAt(649, 200), kRed);
   EXPECT_NE(platform.PixelAt(650, 200), kRed);
+}
+
+std::vector<uint32_t> Picture(const HeadlessPlatform& platform) {
+  std::vector<uint32_t> pixels;
+  for (int i = 0; i < 540 * 960; ++i) pixels.push_back(platform.PixelAt(i % 540, i / 540));
+  return pixels;
+}
+
+TEST_F(CanvasTest, OnlyTheRowsOfWhatChangedAreRepaintedAndThePictureIsAsIfPaintedWhole) {
+  const Sprite* stripes = MakeSprite(1, [](int x, int y) { return kOpaque | (x + y) % 16 * 17; });
+  const Sprite* glass = MakeSprite(1, [](int x, int) { return x < 65 ? 0x80FF0000 : 0x4000FF00; });
+  // A turned, translucent pane over a grid of tiles, and another pane in front of the first.
+  std::vector<Quad> quads;
+  for (float y = -1300; y < 1300; y += 100) {
+    for (float x = -720; x < 720; x += 130)
+      quads.push_back(Upright(stripes, {{x, y}, {x + 130, y + 100}}));
+  }
+  quads.push_back(
+      {.sprite = glass, .origin = {-300, 200}, .across = {260, 150}, .up = {-150, 260}});
+  quads.push_back(Upright(glass, {{-380, 260}, {-120, 460}}, {1, 1, 1, 0.7F}));
+  Draw(quads);
+  ASSERT_THAT(platform.PaintedRows(), testing::ElementsAre(RowSpan{0, 960}));
+  Draw(quads);
+  EXPECT_THAT(platform.PaintedRows(), testing::IsEmpty());
+
+  // The turned pane moves down; at 0.375 pixels a unit, it covered rows 251 to 405.
+  quads[quads.size() - 2].origin.y -= 800;
+  Draw(quads);
+  const std::span<const RowSpan> rows = platform.PaintedRows();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_LE(rows[0].top, 251);
+  EXPECT_GE(rows[0].bottom, 405);
+  EXPECT_LT(rows[0].bottom - rows[0].top, 160);
+  EXPECT_EQ(rows[1].bottom - rows[1].top, rows[0].bottom - rows[0].top);
+
+  // Bands painted on several threads, from scratch, come out the same, once the other canvas has
+  // its sprites in the same sizes.
+  HeadlessPlatform whole({.dataFolder = folder.path(), .drawing = Threading::Background});
+  for (int frame = 0; frame < 2; ++frame) {
+    whole.WaitForSprites();
+    whole.PaintWholeNextFrame();
+    Canvas& fresh = whole.canvas();
+    fresh.BeginFrame();
+    fresh.Draw(Upright(nullptr, Rect::Around({}, {9000, 9000}), {0, 0, 0}));
+    for (const Quad& quad : quads) fresh.Draw(quad);
+    fresh.EndFrame();
+  }
+  EXPECT_EQ(Picture(whole), Picture(platform));
 }
 
 TEST(CanvasText, AnOutlineCoversNoLetterAndTheLineIsAsWideAsMeasured) {

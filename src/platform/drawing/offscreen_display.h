@@ -3,17 +3,24 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "platform/crew.h"
+#include "platform/drawing/frame_changes.h"
 #include "platform/drawing/software_painter.h"
 #include "platform/sdl_handle.h"
+#include "platform/worker.h"
 
 namespace redoubt {
 
-// A picture in memory. It is made when the first frame begins, and needs no screen.
+// A picture in memory. It is made when the first frame begins, and needs no screen. A frame is
+// painted as it is presented, and only in the rows where it differs from the frame before; with
+// threads, several paint at once.
 class OffscreenDisplay : public Display {
  public:
-  explicit OffscreenDisplay(Vec2 pixels) { Resize(pixels); }
+  explicit OffscreenDisplay(Vec2 pixels, Threading threading = Threading::None);
 
   // Takes effect with the next frame.
   void Resize(Vec2 pixels);
@@ -21,15 +28,46 @@ class OffscreenDisplay : public Display {
   SDL_Surface* surface() const { return surface_.get(); }
   bool SavePng(const std::string& path) const;
   uint32_t PixelAt(int x, int y) const;
+  // The rows that the last frame painted anew.
+  std::span<const RowSpan> changedRows() const { return changed_; }
+  // The next frame is painted whole.
+  void Forget() { whole_ = true; }
 
   Vec2 Pixels() const override;
   Painter& BeginFrame() override;
-  void Present() override {}
+  void Present() override;
 
  private:
+  // Keeps a frame's patches until it is presented.
+  class Recorder : public Painter {
+   public:
+    explicit Recorder(OffscreenDisplay& display) : display_(display) {}
+    void Clear(Color color) override;
+    void SetClip(PixelBox clip) override { clip_ = clip; }
+    void Paint(const PixelPatch& patch) override;
+
+   private:
+    OffscreenDisplay& display_;
+    PixelBox clip_;
+  };
+
+  struct Step {
+    PixelPatch patch;
+    PixelBox clip;
+  };
+
+  void PaintRows(std::span<const RowSpan> rows, SoftwarePainter& painter) const;
+
   PixelSize size_;
   SdlHandle<SDL_Surface, SDL_FreeSurface> surface_;
-  std::optional<SoftwarePainter> painter_;
+  Recorder recorder_{*this};
+  std::vector<Step> steps_;
+  std::vector<Footprint> footprints_;  // Of the frame on show.
+  std::vector<Footprint> next_footprints_;
+  std::vector<RowSpan> changed_;
+  bool whole_ = true;
+  Crew crew_;
+  std::vector<SoftwarePainter> painters_;  // One for each part of the crew.
 };
 
 }  // namespace redoubt

@@ -14,6 +14,8 @@ struct PixelBox {
 
   int width() const { return right - left; }
   int height() const { return bottom - top; }
+
+  bool operator==(const PixelBox&) const = default;
 };
 
 // A piece of a bitmap, or a plain colour, on a parallelogram of window pixels (y down).

@@ -67,15 +67,6 @@ class Band {
   float width_;
 };
 
-// The pixels of `clip` that the patch may touch.
-PixelBox Reach(const PixelPatch& patch, PixelBox clip) {
-  const Rect bounds = patch.Bounds();
-  return {CeilWithin(std::floor(bounds.min.x), clip.left, clip.right),
-          CeilWithin(std::floor(bounds.min.y), clip.top, clip.bottom),
-          CeilWithin(bounds.max.x, clip.left, clip.right),
-          CeilWithin(bounds.max.y, clip.top, clip.bottom)};
-}
-
 // Whether each pixel of the patch's piece lands on one pixel of the window, mirrored or not.
 bool IsPixelForPixel(const PixelPatch& patch) {
   return patch.IsOnWholePixels() &&
@@ -135,6 +126,14 @@ class RowReader {
 };
 
 }  // namespace
+
+PixelBox SoftwarePainter::Reach(const PixelPatch& patch, PixelBox clip) {
+  const Rect bounds = patch.Bounds();
+  return {CeilWithin(std::floor(bounds.min.x), clip.left, clip.right),
+          CeilWithin(std::floor(bounds.min.y), clip.top, clip.bottom),
+          CeilWithin(bounds.max.x, clip.left, clip.right),
+          CeilWithin(bounds.max.y, clip.top, clip.bottom)};
+}
 
 SoftwarePainter::SoftwarePainter(uint32_t* pixels, PixelSize size)
     : pixels_(pixels), size_(size), line_(size.width + kLanes) {}

@@ -19,6 +19,9 @@ class SoftwarePainter : public Painter {
   void SetClip(PixelBox clip) override { clip_ = clip; }
   void Paint(const PixelPatch& patch) override;
 
+  // The pixels of `clip` that the patch may touch.
+  static PixelBox Reach(const PixelPatch& patch, PixelBox clip);
+
  private:
   uint32_t* PixelAt(int x, int y) const { return pixels_ + ptrdiff_t{y} * size_.width + x; }
   // These paint the part of the patch that lies in `box`.

@@ -27,8 +27,8 @@ class SpriteCache {
 
   // The pixels that a frame takes up when it is not scaled.
   PixelSize NaturalSize(const Sprite& sprite) const;
-  // The best bitmap for a frame that is to cover `pixels`, good until the next call. None when the
-  // file can't be read.
+  // The best bitmap for a frame that is to cover `pixels`, good until the next frame begins. None
+  // when the file can't be read.
   const Bitmap* Get(const Sprite& sprite, int frame, Vec2 pixels, bool grey);
 
  private:

@@ -51,7 +51,7 @@ const TextCache::Rendition& TextCache::Get(const TextLine& line, float size, boo
   const bool changing =
       !exact && !entry.sizesBefore.empty() && std::ranges::count(entry.sizesBefore, size) == 0;
 
-  std::vector<Rendition>& renditions = entry.renditions;
+  std::list<Rendition>& renditions = entry.renditions;
   auto found = std::ranges::find(renditions, size, &Rendition::size);
   if (found == renditions.end() && changing) {
     found = std::ranges::find_if(renditions, [size](const Rendition& near) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ class TextCache {
   static float Quantised(float size);
 
   void BeginFrame();
-  // The line at full opacity and at or near `size`, good until the next call. With `exact`, it is
-  // never one of another size.
+  // The line at full opacity and at or near `size`, good until the next frame begins. With
+  // `exact`, it is never one of another size.
   const Rendition& Get(const TextLine& line, float size, bool exact);
 
  private:
@@ -45,7 +46,7 @@ class TextCache {
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
-    std::vector<Rendition> renditions;
+    std::list<Rendition> renditions;  // Where they stay, for the painter.
     int64_t lastAsked = -1;
     std::vector<float> sizesNow;     // Asked for in this frame,
     std::vector<float> sizesBefore;  // and in the one before.

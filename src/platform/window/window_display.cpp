@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace redoubt {
 namespace {
@@ -148,12 +150,32 @@ Painter& WindowDisplay::BeginFrame() {
   return memory_.BeginFrame();
 }
 
+// Only the rows that have changed are copied to the window, whole, once they are painted.
 void WindowDisplay::Present() {
   if (renderer_) return SDL_RenderPresent(renderer_.get());
-  if (SDL_Surface* screen = SDL_GetWindowSurface(window_.get())) {
-    SDL_BlitScaled(memory_.surface(), nullptr, screen, nullptr);
+  memory_.Present();
+  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+  if (!screen) return;
+  SDL_Surface* picture = memory_.surface();
+  const PixelSize size{screen->w, screen->h};
+  const bool fresh = std::exchange(shown_on_, screen) != screen ||
+                     std::exchange(shown_size_, size) != size || std::exchange(exposed_, false);
+  if (size != PixelSize{picture->w, picture->h}) {
+    SDL_BlitScaled(picture, nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(window_.get());
+    return;
   }
+  std::vector<SDL_Rect> rows;
+  if (fresh) rows.push_back({0, 0, size.width, size.height});
+  for (const RowSpan& span : memory_.changedRows()) {
+    if (!fresh) rows.push_back({0, span.top, size.width, span.bottom - span.top});
+  }
+  for (SDL_Rect& area : rows) {
+    SDL_Rect to = area;
+    SDL_BlitSurface(picture, &area, screen, &to);
+  }
+  if (!rows.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), rows.data(), static_cast<int>(rows.size()));
 }
 
 }  // namespace redoubt

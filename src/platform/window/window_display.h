@@ -34,6 +34,8 @@ class WindowDisplay : public Display {
   Vec2 Points() const;
   // The graphics card has lost its textures.
   void ForgetTextures();
+  // The desktop has lost what the window showed: the next frame shows all of it again.
+  void Expose() { exposed_ = true; }
 
   Vec2 Pixels() const override;
   Painter& BeginFrame() override;
@@ -46,7 +48,11 @@ class WindowDisplay : public Display {
   SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
   SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;  // None without a graphics card.
   std::optional<GpuPainter> gpu_painter_;
-  OffscreenDisplay memory_{{}};
+  OffscreenDisplay memory_{{}, Threading::Background};
+  // What the window's own surface was when it was last shown on.
+  SDL_Surface* shown_on_ = nullptr;
+  PixelSize shown_size_;
+  bool exposed_ = true;
 };
 
 }  // namespace redoubt

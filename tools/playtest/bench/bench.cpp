@@ -28,6 +28,7 @@ bool RunBench(Arguments& arguments) {
   const std::pair<std::string_view, void (*)(const Bench&)> parts[] = {
       {"startup", [](const Bench&) { MeasureStartup(); }},
       {"frames", MeasureFrames},
+      {"idle", MeasureIdleFrames},
       {"logic", MeasureLogic},
       {"builds", MeasureStageBuilds},
       {"growth", MeasureGrowth},

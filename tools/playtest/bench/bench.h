@@ -27,6 +27,7 @@ std::vector<int> BusiestStages(int first_map, int last_map);
 // The parts. Each reports its figures.
 void MeasureStartup();
 void MeasureFrames(const Bench& bench);
+void MeasureIdleFrames(const Bench& bench);
 void MeasureLogic(const Bench& bench);
 void MeasureStageBuilds(const Bench& bench);
 void MeasureDrawRatio(const Bench& bench);
