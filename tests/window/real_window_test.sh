@@ -78,6 +78,28 @@ keys_turn_the_tank_and_shell_the_base() {
   quit_game 0
 }
 
+is_still() {
+  local sum
+  sum=$(screen_sum)
+  sleep 0.5
+  [ "$(screen_sum)" = "$sum" ]
+}
+shows() { [ "$(screen_sum)" = "$1" ]; }
+
+# A paused battle paints nothing anew, yet shows itself again once the desktop has lost it.
+a_paused_battle_comes_back_when_uncovered() {
+  click_into_stage_1
+  xdotool key space sleep 0.3 key p # The first closes the guide popup.
+  await "the battle stands still" is_still
+  local paused
+  paused=$(screen_sum)
+  xdotool windowunmap --sync "$window"
+  await "the window is gone" screen_differs_from "$paused"
+  xdotool windowmap --sync "$window"
+  await "the paused battle shows again" shows "$paused"
+  quit_game 0
+}
+
 garbage_preferences_are_set_aside() {
   new_player '{"money": 77garbage'
   start_game
@@ -231,7 +253,8 @@ install_game "$build"
 start_server
 for check in without_a_display_or_data_it_says_why the_first_start_saves_the_system_language \
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
-  garbage_preferences_are_set_aside an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
+  a_paused_battle_comes_back_when_uncovered garbage_preferences_are_set_aside \
+  an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
   an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone \
   f11_and_alt_enter_fill_the_screen_and_it_holds the_menu_entry_starts_the_installed_game; do
   echo "${check//_/ }"

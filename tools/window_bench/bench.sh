@@ -4,7 +4,8 @@
 # screen, a battle of stage 42 and that battle paused: the share of one core that the process used,
 # from its CPU ticks in /proc, and the intervals between the loop's turns and between the pictures
 # that reached the window. GAME_FOLDER holds `redoubt` and its `data`. ROUNDS (3) repeats it all;
-# SECONDS_EACH (8) is the length of one measurement.
+# SECONDS_EACH (8) is the length of one measurement. With SHOTS=DIR, the screen at the end of each
+# measurement is left there, as an XWD file.
 set -euo pipefail
 game_folder=$(realpath "$1")
 shift
@@ -21,7 +22,8 @@ trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; wait; rm
 c++ -std=c++20 -O2 -shared -fPIC $(pkg-config --cflags sdl2) "$here/frame_clock.cpp" \
   -o "$work/frame_clock.so" -ldl
 
-Xvfb -displayfd 3 -screen 0 1200x2000x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -fbdir "$work" -noreset -nolisten tcp \
+  3>"$work/display" 2>/dev/null &
 server=$!
 until grep -qs . "$work/display"; do sleep 0.05; done
 export DISPLAY=:$(<"$work/display")
@@ -60,6 +62,7 @@ measure() {
   sleep "$span"
   to_ticks=$(ticks)
   marks+=("$1 $from $(now_us) $((to_ticks - from_ticks))")
+  [ -z "${SHOTS:-}" ] || cp "$work/Xvfb_screen0" "$SHOTS/$size-$1-$round.xwd"
 }
 
 # report SIZE: one line per measurement, from the marks and the clock file.
@@ -102,7 +105,7 @@ for ((round = 1; round <= rounds; ++round)); do
     xdotool mousemove --window "$window" $((width * 683 / 1000)) $((height * 613 / 1000)) click 1
     sleep 3
     measure battle
-    xdotool key p
+    xdotool windowfocus --sync "$window" key p
     sleep 1
     measure paused
     stop
