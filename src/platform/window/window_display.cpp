@@ -158,8 +158,9 @@ void WindowDisplay::Present() {
   if (!screen) return;
   SDL_Surface* picture = memory_.surface();
   const PixelSize size{screen->w, screen->h};
-  const bool fresh = std::exchange(shown_on_, screen) != screen ||
-                     std::exchange(shown_size_, size) != size || std::exchange(exposed_, false);
+  const bool replaced = std::exchange(shown_on_, screen) != screen;
+  const bool resized = std::exchange(shown_size_, size) != size;
+  const bool fresh = std::exchange(exposed_, false) || replaced || resized;
   if (size != PixelSize{picture->w, picture->h}) {
     SDL_BlitScaled(picture, nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(window_.get());
@@ -174,8 +175,8 @@ void WindowDisplay::Present() {
     SDL_Rect to = area;
     SDL_BlitSurface(picture, &area, screen, &to);
   }
-  if (!rows.empty())
-    SDL_UpdateWindowSurfaceRects(window_.get(), rows.data(), static_cast<int>(rows.size()));
+  if (rows.empty()) return;
+  SDL_UpdateWindowSurfaceRects(window_.get(), rows.data(), static_cast<int>(rows.size()));
 }
 
 }  // namespace redoubt
