@@ -71,12 +71,19 @@ TEST_F(SavedPreferences, ATextTooLongOrTooDeepToBeTheGamesIsDamage) {
                   "}");
   };
   const std::string money = R"({"money": 5})";
+  // Short enough to read, but only without the spaces that saving puts in.
+  std::string packed = R"({"money":5)";
+  for (int key = 0; packed.size() < SaveStore::kMostBytes - 16; ++key) {
+    packed += Concat(",\"", key, "\":1");
+  }
+  packed += '}';
   const struct {
     std::string text;
     int money;
   } cases[] = {
       {money + std::string(SaveStore::kMostBytes - money.size(), ' '), 5},
       {money + std::string(SaveStore::kMostBytes - money.size() + 1, ' '), 0},
+      {packed, 0},
       {nested(8), 5},
       {nested(9), 0},
       {R"({"money": 5, "x": "[[[[[[[[[[[[\"[[[[[["})", 5},
@@ -90,12 +97,14 @@ TEST_F(SavedPreferences, ATextTooLongOrTooDeepToBeTheGamesIsDamage) {
   }
 }
 
+// A text that is read again whole, and that one more value would make too long.
 TEST_F(SavedPreferences, WhatWouldBeTooLongToReadAgainIsNotSaved) {
-  const std::string saved =
-      Concat(R"({"x": ")", std::string(SaveStore::kMostBytes - 9, 'a'), "\"}");
-  game.Quit();
-  game.saves().text = saved;
+  const std::string longest(SaveStore::kMostBytes - 20, 'a');
+  Preferences::SetString("x", longest);
   game.Boot();
+  const std::string saved = game.saves().text.value_or("");
+  ASSERT_LE(saved.size(), SaveStore::kMostBytes);
+  ASSERT_EQ(Preferences::GetString("x"), longest);
   Preferences::SetInt("money", 5);
   game.Frame();
   Preferences::SetInt("money", 6);

@@ -42,6 +42,15 @@ bool NestsDeeperThan(std::string_view text, int most) {
   return false;
 }
 
+// The text that is saved for these entries.
+std::string Render(const std::map<std::string, PreferenceTable::Entry>& entries) {
+  auto json = nlohmann::json::object();
+  for (const auto& entry : entries) {
+    std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  }
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
 
 std::optional<PreferenceTable::Contents> PreferenceTable::Parse(std::string_view text) {
@@ -66,6 +75,8 @@ std::optional<PreferenceTable::Contents> PreferenceTable::Parse(std::string_view
       contents.complete = false;
     }
   }
+  // What can't be saved again once read is no more the game's than a longer text.
+  if (Render(contents.entries).size() > SaveStore::kMostBytes) return std::nullopt;
   return contents;
 }
 
@@ -96,11 +107,7 @@ void PreferenceTable::Write(const std::string& key, Entry value) {
 
 void PreferenceTable::Commit() {
   if (!std::exchange(changed_, false)) return;
-  auto json = nlohmann::json::object();
-  for (const auto& entry : entries_) {
-    std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-  }
-  std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string text = Render(entries_);
   // Only values that came from outside make it so long, and it would not be read again.
   if (text.size() > SaveStore::kMostBytes) {
     if (!std::exchange(too_long_, true)) Log::Error("The preferences are too long to be saved");
