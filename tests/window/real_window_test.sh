@@ -226,6 +226,10 @@ f11_and_alt_enter_fill_the_screen_and_it_holds() {
 # As the desktop's menu starts it: by the entry that `cmake --install` leaves, from anywhere.
 the_menu_entry_starts_the_installed_game() {
   local prefix="$work/a prefix" size
+  # scripts/play builds the game alone, and that must make all that the install takes.
+  local steps
+  steps=$(ninja -C "$build" -t commands redoubt)
+  [[ $steps == */desktop/icons/* ]] || fail "the game is built without its icons"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   local entry=$prefix/share/applications/redoubt.desktop
   desktop-file-validate "$entry" || fail "the menu entry is not valid"

@@ -26,6 +26,8 @@ foreach(size IN ITEMS 32 48 64 128 256)
   list(APPEND icons ${png})
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${icons})
+# Built with the game, so that an install after building it alone, as scripts/play does, has them.
+add_dependencies(redoubt desktop_icons)
 install(DIRECTORY ${desktop_work}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME redoubt.svg)
