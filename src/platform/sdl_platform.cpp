@@ -80,6 +80,7 @@ class SdlPlatform : public Platform {
 
   std::vector<InputEvent> PollInput() override {
     frame_start_ = pacer_.Wait(FrameRate());
+    window_->ShowPainted();
     std::vector<InputEvent> events = TakeEvents();
     const bool minimised = window_->IsMinimised();
     speaker_.SetPaused(minimised);

@@ -35,14 +35,18 @@ ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 # start PREFERENCES WIDTH HEIGHT: a new player, and the window at that size in the corner.
 start() {
-  export XDG_DATA_HOME=$work/home
+  export XDG_DATA_HOME=$work/home XDG_CONFIG_HOME=$work/home
   rm -rf "$XDG_DATA_HOME"
   mkdir -p "$XDG_DATA_HOME/redoubt"
   printf %s "$1" >"$XDG_DATA_HOME/redoubt/preferences.json"
   FRAME_CLOCK_FILE=$work/clock LD_PRELOAD=$work/frame_clock.so "$game_folder/redoubt" \
     2>"$work/stderr" &
   game=$!
-  until window=$(xdotool search --onlyvisible --name '^Redoubt$' 2>/dev/null); do sleep 0.1; done
+  window=''
+  until [ -n "$window" ]; do
+    sleep 0.1
+    window=$(xdotool search --onlyvisible --name '^Redoubt$' 2>/dev/null | head -n 1)
+  done
   xdotool windowmove "$window" 0 0 windowsize "$window" "$2" "$3"
   sleep 5 # The logo, and the first appearances.
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -150,26 +151,34 @@ Painter& WindowDisplay::BeginFrame() {
   return memory_.BeginFrame();
 }
 
-// Only the rows that have changed are copied to the window, whole, once they are painted.
 void WindowDisplay::Present() {
   if (renderer_) return SDL_RenderPresent(renderer_.get());
   memory_.Present();
-  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-  if (!screen) return;
+  const std::span<const RowSpan> rows = memory_.changedRows();
+  unshown_.insert(unshown_.end(), rows.begin(), rows.end());
+  painted_ = true;
+}
+
+// Only the rows that have changed are copied to the window, whole.
+void WindowDisplay::ShowPainted() {
   SDL_Surface* picture = memory_.surface();
+  SDL_Surface* screen = renderer_ || !picture ? nullptr : SDL_GetWindowSurface(window_.get());
+  if (!screen) return;
   const PixelSize size{screen->w, screen->h};
   const bool replaced = std::exchange(shown_on_, screen) != screen;
   const bool resized = std::exchange(shown_size_, size) != size;
   const bool fresh = std::exchange(exposed_, false) || replaced || resized;
+  const bool painted = std::exchange(painted_, false);
+  std::vector<SDL_Rect> rows;
+  for (const RowSpan& span : std::exchange(unshown_, {})) {
+    rows.push_back({0, span.top, size.width, span.bottom - span.top});
+  }
+  if (fresh) rows = {{0, 0, size.width, size.height}};
   if (size != PixelSize{picture->w, picture->h}) {
+    if (!painted && !fresh) return;
     SDL_BlitScaled(picture, nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(window_.get());
     return;
-  }
-  std::vector<SDL_Rect> rows;
-  if (fresh) rows.push_back({0, 0, size.width, size.height});
-  for (const RowSpan& span : memory_.changedRows()) {
-    if (!fresh) rows.push_back({0, span.top, size.width, span.bottom - span.top});
   }
   for (SDL_Rect& area : rows) {
     SDL_Rect to = area;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/drawing/gpu_painter.h"
 #include "platform/drawing/offscreen_display.h"
@@ -37,6 +38,11 @@ class WindowDisplay : public Display {
   // The desktop has lost what the window showed: the next frame shows all of it again.
   void Expose() { exposed_ = true; }
 
+  // Without a graphics card, a frame is painted as it is presented, and reaches the window when
+  // the next frame begins, so that pictures come evenly spaced, as a screen's refresh would space
+  // them.
+  void ShowPainted();
+
   Vec2 Pixels() const override;
   Painter& BeginFrame() override;
   void Present() override;
@@ -53,6 +59,8 @@ class WindowDisplay : public Display {
   SDL_Surface* shown_on_ = nullptr;
   PixelSize shown_size_;
   bool exposed_ = true;
+  bool painted_ = false;
+  std::vector<RowSpan> unshown_;  // Painted since the window was last shown on.
 };
 
 }  // namespace redoubt
