@@ -199,6 +199,25 @@ TEST(OffScreenArrowOnEveryScreen, RidesTheBorderOfWhatTheScreenShows) {
     auto& boss = PlaceBoss(1, {6, 16}).Require<AmyBossData>();
     Calm(boss.Require<BossFire>()).Require<AmyBossMove>().mSpeed = 0;
 
+    // Just steeper than the diagonal of what the screen shows, an arrow rides the top or the
+    // bottom; just less steep, a side.
+    const Vec2 ride = half_view - Vec2{kInset, kInset};
+    const struct {
+      Vec2 toward;
+      float scale;
+    } corners[] = {
+        {Scaled(half_view, {1, 1.05F}), ride.y / (half_view.y * 1.05F)},    // the top
+        {Scaled(half_view, {-1.05F, -1}), ride.x / (half_view.x * 1.05F)},  // the left
+    };
+    const Vec3 turret_place = turret.object().position();
+    for (const auto& [toward, scale] : corners) {
+      turret.object().SetPosition({camera + toward * 2, 0});
+      game.Frame();
+      EXPECT_LT(Distance(turret.mArrow->position().xy(), toward * scale), 0.1)
+          << toward.x << ' ' << toward.y;
+    }
+    turret.object().SetPosition(turret_place);
+
     const struct {
       Object& enemy;
       Mover* mover;  // None for the turret, which stays where it is put.
