@@ -21,6 +21,18 @@ int GameTest::Reported(const std::string& line) {
   return static_cast<int>(std::ranges::count(game.platform().analyticsLog(), line));
 }
 
+std::vector<uint32_t> GameTest::Picture() {
+  game.Draw();
+  std::vector<uint32_t> pixels;
+  const Vec2 size = game.platform().WindowPixels();
+  for (int y = 0; y < static_cast<int>(size.y); ++y) {
+    for (int x = 0; x < static_cast<int>(size.x); ++x) {
+      pixels.push_back(game.platform().PixelAt(x, y));
+    }
+  }
+  return pixels;
+}
+
 void GameTest::Reboot() {
   game.Quit();
   game.Boot();

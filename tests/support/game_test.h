@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "playtest/driver.h"
 
 namespace redoubt {
@@ -23,6 +27,8 @@ class GameTest : public testing::Test {
   // How often the analytics have been sent a line.
   int Reported(const std::string& line);
   int ShotsFired() { return game.TimesPlayed("主角开火"); }
+  // Draws this moment and gives its pixels, row by row.
+  std::vector<uint32_t> Picture();
   // Ends the run, and boots the next on what it saved.
   void Reboot();
 

@@ -110,17 +110,6 @@ TEST_F(GlideTest, AtSixtyHertzEverythingIsDrawnWhereItStands) {
   EXPECT_GT(PlayerMover().mPosY, grid::PointOf({1, 8}).y) << "It went all the way.";
 }
 
-std::vector<uint32_t> Picture(Driver& game) {
-  game.Draw();
-  std::vector<uint32_t> pixels;
-  const Vec2 size = game.platform().WindowPixels();
-  for (int y = 0; y < static_cast<int>(size.y); ++y) {
-    for (int x = 0; x < static_cast<int>(size.x); ++x)
-      pixels.push_back(game.platform().PixelAt(x, y));
-  }
-  return pixels;
-}
-
 // The picture of a tank in mid-glide is that of the tank standing where it glides.
 TEST_F(GlideTest, TheTankIsPaintedWhereItGlides) {
   StartBattle(game);
@@ -133,11 +122,11 @@ TEST_F(GlideTest, TheTankIsPaintedWhereItGlides) {
   const Vec3 drawn = stepped + Vec3(Glide::ShiftOf(tank));
   ASSERT_LE(drawn.y, stepped.y - 6) << "Some pixels apart.";
 
-  const std::vector<uint32_t> gliding = Picture(game);
+  const std::vector<uint32_t> gliding = Picture();
   PlayerMover().PlaceAt(drawn);
-  EXPECT_TRUE(Picture(game) == gliding);
+  EXPECT_TRUE(Picture() == gliding);
   PlayerMover().PlaceAt(stepped);
-  EXPECT_FALSE(Picture(game) == gliding);
+  EXPECT_FALSE(Picture() == gliding);
 }
 
 // The view moves with the tank, so against the view the tank keeps its place, and the ground

@@ -45,6 +45,30 @@ TEST_F(EffectTest, ABlastThatARebuildTookPlaysWholeTheNextTime) {
   EXPECT_TRUE(blast->active());
 }
 
+// The light of a blast, scaled beyond its picture, adds to the field under it: it brightens the
+// ground around the fireball and darkens nothing.
+TEST_F(EffectTest, TheLightOfABlastAddsToWhatLiesUnderIt) {
+  StartBattle(game);
+  Object& blast = *SpawnBlast(Blast::Base, {}, Director().mObstacleBG);
+  game.Frame();
+  Object& light = *blast.Find("Ground/Glow");
+  ASSERT_TRUE(light.activeInScene());
+  const std::vector<uint32_t> lit = Picture();
+  light.SetActive(false);
+  const std::vector<uint32_t> unlit = Picture();
+
+  int brighter = 0;
+  for (size_t i = 0; i < lit.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      const uint32_t with = (lit[i] >> shift) & 0xFF;
+      const uint32_t without = (unlit[i] >> shift) & 0xFF;
+      ASSERT_GE(with, without) << "pixel " << i << ", channel at bit " << shift;
+      brighter += with > without + 8;
+    }
+  }
+  EXPECT_GT(brighter, 1000);
+}
+
 TEST_F(EffectTest, AFadeTakesHalfASecondAndEndsExactly) {
   Object& object = Object::Create("Tank");
   const auto& view = object.Add<SpriteView>();
