@@ -120,9 +120,9 @@ TEST_F(CanvasTest, MirrorsTurnsTintsAddsAndGreys) {
        0xFF00FF},
       {changed([](Quad& q) { q.grey = true; }), 0x4C4C4C},
   };
-  for (const auto& [quad, upper_left] : cases) {
-    DrawOn({0, 0, 1}, {quad});
-    EXPECT_EQ(platform.PixelAt(260, 470), upper_left);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    DrawOn({0, 0, 1}, {cases[i].first});
+    EXPECT_EQ(platform.PixelAt(260, 470), cases[i].second) << "case " << i;
   }
 }
 
