@@ -161,11 +161,18 @@ an_unreadable_saved_game_is_left_alone() {
   [ "$(id -u)" -ne 0 ] ||
     as_mortal=(setpriv --bounding-set=-dac_override,-dac_read_search
       --inh-caps=-dac_override,-dac_read_search)
-  new_player '{"money": 77}'
-  chmod 0 "$saved"
-  refuses_in_a_box "$saved"$'\n'"Permission denied" "${as_mortal[@]}"
-  [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
-  [ "$(cat "$saved")" = '{"money": 77}' ] || fail "the saved game was touched"
+  local which closed
+  # The file itself, or the folder that holds it, may be closed to the player.
+  for which in file folder; do
+    new_player '{"money": 77}'
+    closed=$saved
+    [ $which = file ] || closed=${saved%/*}
+    chmod 0 "$closed"
+    refuses_in_a_box "$saved"$'\n'"Permission denied" "${as_mortal[@]}"
+    chmod u+rwx "$closed"
+    [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
+    [ "$(cat "$saved")" = '{"money": 77}' ] || fail "the saved game was touched"
+  done
 
   new_player
   mkdir -p "$saved"

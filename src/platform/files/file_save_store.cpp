@@ -34,9 +34,15 @@ struct Reading {
 };
 
 Reading ReadSaved(const std::string& path) {
-  if (!Exists(path)) return {};
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return {.error = LastError()};
+  if (file < 0) {
+    const std::error_code error = LastError();
+    // Only a file that is surely not there makes a first run: a folder that can't be searched
+    // hides whatever it holds.
+    const bool absent = error == std::errc::not_a_directory ||
+                        (error == std::errc::no_such_file_or_directory && !Exists(path));
+    return absent ? Reading() : Reading{.error = error};
+  }
   Reading reading{.text = std::string()};
   std::array<char, 16384> buffer;
   while (reading.text->size() <= SaveStore::kMostBytes) {
