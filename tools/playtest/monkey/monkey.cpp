@@ -56,9 +56,12 @@ void Monkey::FindWayOut() {
     }
     const std::vector<Object*> controls = ReachableControls();
     if (controls.empty()) continue;
-    // From the last, which are the topmost.
-    const Object* control = *std::min_element(
-        controls.rbegin(), controls.rend(), [&](auto* a, auto* b) { return tries[a] < tries[b]; });
+    // The less tried of two picked at random. In a fixed order, one control could always undo
+    // what an earlier one did before a third could use it, as the next chapter locks the start
+    // button again.
+    Object* const one = dice_.Pick(controls);
+    Object* const other = dice_.Pick(controls);
+    const Object* control = tries[one] <= tries[other] ? one : other;
     ++tries[control];
     hands_.Jab(Driver::PointOf(*control));
   }
