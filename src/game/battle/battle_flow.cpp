@@ -38,7 +38,8 @@ void RecordWin(int map_id) {
 Routine CreateMap::HideLoading() {
   co_await NextFrame();
   PlayerData& player = PlayerData::Instance();
-  player.bPause = false;
+  // A loss that began as the stage was built has a freeze of its own.
+  if (player.canOper) player.bPause = false;
   mLoading->SetActive(false);
   if (player.bNeedGuild) {
     mGuildNode->SetActive(true);

@@ -218,6 +218,18 @@ TEST_F(EndScreens, NextCrossesIntoTheSecondChapterAndRestartStays) {
   EXPECT_EQ(Reported("finished level50"), 2);
 }
 
+TEST_F(EndScreens, ALossAsTheNextStageBeginsKeepsTheBattleStillBehindItsPanel) {
+  StartBattle(game);
+  Win();
+  game.Tap("WinPanel/Window/Next");
+  PlayerRecord().bShowAd = 0;  // No revive offer is left.
+  Die();
+  ASSERT_TRUE(Driver::IsShown("LosePanel") || Driver::IsShown("LoseChestPanel"));
+  game.Run(2);  // Past the moment at which the new stage lets its enemies go.
+  EXPECT_TRUE(PlayerData::Instance().bPause);
+  EXPECT_FALSE(PlayerData::Instance().canOper);
+}
+
 TEST_F(EndScreens, OnlyABoxStageOfAnArcadeRunWinsTheBoxPoster) {
   for (const GameType type : {GameType::Stage, GameType::Arcade}) {  // Map 5 holds a box.
     const bool box_stage = type == GameType::Arcade;
