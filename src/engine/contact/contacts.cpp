@@ -7,12 +7,26 @@
 
 namespace redoubt {
 
+namespace {
+
+// Asks for the cache lines of `thing`, to be at hand a little later.
+template <class T>
+void FetchSoon(const T& thing) {
+  constexpr size_t kLine = 64;
+  const auto* first = reinterpret_cast<const char*>(&thing);
+  for (size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(first + at);
+  __builtin_prefetch(first + sizeof(T) - 1);
+}
+
+}  // namespace
+
 Contacts& Contacts::Get() { return Engine::Local<Contacts>(); }
 
 void Contacts::Add(Trigger& trigger) {
   if (free_numbers_.empty()) {
     free_numbers_.push_back(static_cast<int>(bodies_.size()));
     bodies_.emplace_back();
+    footprints_.emplace_back();
   }
   trigger.body_ = free_numbers_.back();
   free_numbers_.pop_back();
@@ -40,18 +54,31 @@ void Contacts::Step() {
 
 void Contacts::FindMoved() {
   moved_.clear();
-  for (int number = 0; number < std::ssize(bodies_); ++number) {
+  // Each body leads to its trigger and on to its object, which lie anywhere on the heap, and on a
+  // crowded field they are not all still in the cache from the step before. So those a few bodies
+  // on are asked for while this one is worked out: the triggers first, then their objects.
+  constexpr int kAhead = 8;
+  const int count = static_cast<int>(bodies_.size());
+  for (int number = 0; number < count; ++number) {
+    if (number + 2 * kAhead < count) {
+      if (const Trigger* later = bodies_[number + 2 * kAhead].trigger) FetchSoon(*later);
+    }
+    if (number + kAhead < count) {
+      if (const Trigger* soon = bodies_[number + kAhead].trigger)
+        soon->object().FetchWorldTransform();
+    }
     Body& body = bodies_[number];
     if (body.trigger == nullptr) continue;
     const Patch shape = body.trigger->Shape();
     const bool placed = body.cells.columns > 0;
     if (placed && shape == body.shape) continue;
 
+    Footprint& footprint = footprints_[number];
     body.shape = shape;
-    body.bounds = shape.Bounds();
-    const ContactGrid::Span cells = ContactGrid::SpanOf(body.bounds);
+    footprint.bounds = shape.Bounds();
+    const ContactGrid::Span cells = ContactGrid::SpanOf(footprint.bounds);
     grid_.Move(number, std::exchange(body.cells, cells), cells);
-    body.awaitsSearch = true;
+    footprint.awaitsSearch = true;
     moved_.push_back(number);
   }
 }
@@ -59,23 +86,36 @@ void Contacts::FindMoved() {
 // Ends the contacts that a moved body has left, and notes those it has made.
 void Contacts::Search(int number) {
   Body& body = bodies_[number];
-  body.awaitsSearch = false;
-  body.lastSearch = ++searches_;
+  Footprint& footprint = footprints_[number];
+  footprint.awaitsSearch = false;
+  footprint.lastSearch = ++searches_;
+
+  // Where the bodies near lie is known before any of them is looked at: ask for them all first,
+  // so that they come in together rather than one after another.
+  for (const int other_number : body.touching) {
+    FetchSoon(footprints_[other_number]);
+    FetchSoon(bodies_[other_number].shape);
+  }
+  grid_.ForEachCell(body.cells, [&](const std::vector<int>& numbers) {
+    for (const int other_number : numbers) FetchSoon(footprints_[other_number]);
+  });
 
   for (size_t i = body.touching.size(); i-- > 0;) {
-    Body& other = bodies_[body.touching[i]];
+    const int other_number = body.touching[i];
+    Footprint& other = footprints_[other_number];
     other.lastSearch = searches_;
-    if (!other.awaitsSearch && !body.shape.Overlaps(other.shape)) Part(number, body.touching[i]);
+    if (!other.awaitsSearch && !body.shape.Overlaps(bodies_[other_number].shape))
+      Part(number, other_number);
   }
   grid_.ForEachCell(body.cells, [&](const std::vector<int>& numbers) {
     for (const int other_number : numbers) {
-      Body& other = bodies_[other_number];
+      Footprint& near = footprints_[other_number];
       // A pair of moved bodies is left to the second of the two searches.
-      if (std::exchange(other.lastSearch, searches_) == searches_ || other.awaitsSearch) continue;
-      if (body.bounds.Overlaps(other.bounds) && body.shape.Overlaps(other.shape) &&
-          &body.trigger->object() != &other.trigger->object()) {
+      if (std::exchange(near.lastSearch, searches_) == searches_ || near.awaitsSearch) continue;
+      if (!footprint.bounds.Overlaps(near.bounds)) continue;
+      const Body& other = bodies_[other_number];
+      if (body.shape.Overlaps(other.shape) && &body.trigger->object() != &other.trigger->object())
         meetings_.push_back({number, other_number, body.life, other.life});
-      }
     }
   });
 }

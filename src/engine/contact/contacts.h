@@ -28,13 +28,18 @@ class Contacts {
   // A running trigger.
   struct Body {
     Trigger* trigger = nullptr;  // None while the number is free.
-    uint64_t life = 0;           // Tells this use of the number from the others.
     Patch shape;
-    Rect bounds;
     ContactGrid::Span cells;
+    uint64_t life = 0;  // Tells this use of the number from the others.
+    std::vector<int> touching;
+  };
+
+  // What a search reads of every body that it comes across. Kept apart from the bodies, so that
+  // on a crowded field the searches pass over many of them within few cache lines.
+  struct Footprint {
+    Rect bounds;
     uint64_t lastSearch = 0;  // The last search that came across it.
     bool awaitsSearch = false;
-    std::vector<int> touching;
   };
 
   struct Meeting {
@@ -58,6 +63,7 @@ class Contacts {
   void DeliverWaitingExits();
 
   std::vector<Body> bodies_;
+  std::vector<Footprint> footprints_;  // By the same numbers.
   std::vector<int> free_numbers_;
   ContactGrid grid_;
   std::vector<int> moved_;

@@ -67,6 +67,12 @@ class Object final : public Tracked {
     if (moved_) Place();
     return to_world_;
   }
+  // Asks for the cache lines that `toWorld` reads when the object has not moved, for a loop over
+  // many objects to have them at hand a little later.
+  void FetchWorldTransform() const {
+    __builtin_prefetch(&moved_);
+    __builtin_prefetch(&to_world_.origin);
+  }
   Vec3 worldPosition() const { return toWorld().origin; }
   void SetWorldPosition(Vec3 position);
   void SetWorldRotation(Vec3 degrees);
@@ -132,7 +138,6 @@ class Object final : public Tracked {
   bool active_ = true;
   bool active_in_scene_ = false;
   bool destroyed_ = false;
-  mutable bool moved_ = true;  // `to_world_` is out of date, and so is that of every descendant.
   float opacity_ = 1;
   Vec3 position_;
   Vec3 rotation_;
@@ -140,6 +145,8 @@ class Object final : public Tracked {
   Vec2 size_;
   Vec2 anchor_;   // The point of the parent's box that `position_` counts from: -1 to 1 each way.
   Vec2 stretch_;  // 1 along an axis that stretches with the parent, else 0.
+  // Side by side, as `toWorld` reads both.
+  mutable bool moved_ = true;  // `to_world_` is out of date, and so is that of every descendant.
   mutable Affine to_world_;
   std::string name_;
 };
