@@ -17,8 +17,9 @@ TEST(OffscreenDisplay, PaintsWhatStaysUnderWhatMovesAsIfPaintedWhole) {
     painter.Clear({0.1F, 0.1F, 0.2F});
     const float blue = frame < 30 ? 0.6F : 0.3F;
     painter.Paint({.origin = {}, .across = {120, 0}, .down = {0, 200}, .tint = {0.2F, 0.4F, blue}});
+    // Off the whole pixels, so that painting it costs more than a copy.
     painter.Paint(
-        {.origin = {10, 20}, .across = {90, 0}, .down = {0, 50}, .tint = {1, 1, 0, 0.5F}});
+        {.origin = {10.5F, 20.25F}, .across = {90, 0}, .down = {0, 50}, .tint = {1, 1, 0, 0.5F}});
     const auto turn = static_cast<float>(frame) * 0.7F;
     painter.Paint({.origin = {5 + turn, 10},
                    .across = {100, 3 + turn},

@@ -16,9 +16,8 @@ constexpr unsigned kMostPainters = 4;
 // Fewer rows than this are painted on one thread, as handing them out would cost more.
 constexpr int kRowsWorthSharing = 96;
 // A ground is painted apart only when at least one part in this many of the rows is painted anew in
-// two frames running, and when it holds more than the clearing patch.
+// two frames running.
 constexpr int kBusyShare = 4;
-constexpr size_t kLeastGround = 2;
 
 int HelpersFor(Threading threading) {
   if (threading == Threading::None) return 0;
@@ -174,14 +173,18 @@ size_t OffscreenDisplay::GroundFor(size_t steady) {
   const size_t shared = std::min(steady, steady_);
   const int rows = RowCount(changed_);
   const bool busy = std::min(rows, painted_rows_) * kBusyShare >= size_.height;
-  if (!busy || shared < kLeastGround || (holds && shared <= kept) ||
-      !HidesAll(footprints_.front(), size_)) {
+  if (!busy || shared == 0 || (holds && shared <= kept) || !HidesAll(footprints_.front(), size_)) {
+    return holds ? kept : 0;
+  }
+  // Plain copies and fills cost about as much as copying the ground would.
+  const size_t end = next_steps_[shared - 1] + 1;
+  const auto filters = [](const Step& step) { return SoftwarePainter::Filters(step.patch); };
+  if (std::none_of(steps_.begin(), steps_.begin() + ptrdiff_t(end), filters)) {
     return holds ? kept : 0;
   }
 
   ground_.resize(static_cast<size_t>(size_.width) * size_.height);
   ground_footprints_.assign(footprints_.begin(), footprints_.begin() + ptrdiff_t(shared));
-  const size_t end = next_steps_[shared - 1] + 1;
   std::vector<SoftwarePainter> painters(crew_.size(), SoftwarePainter(ground_.data(), size_));
   const std::vector<RowSpan> all{{0, size_.height}};
   Share(all,

@@ -140,6 +140,10 @@ SoftwarePainter::SoftwarePainter(uint32_t* pixels, PixelSize size)
 
 void SoftwarePainter::Clear(Color color) { Fill(color, false, {0, 0, size_.width, size_.height}); }
 
+bool SoftwarePainter::Filters(const PixelPatch& patch) {
+  return patch.bitmap ? !IsPixelForPixel(patch) : !patch.IsOnWholePixels();
+}
+
 void SoftwarePainter::Paint(const PixelPatch& patch) {
   const PixelBox box = Reach(patch, clip_);
   if (box.width() <= 0 || box.height() <= 0) return;

@@ -21,6 +21,8 @@ class SoftwarePainter : public Painter {
 
   // The pixels of `clip` that the patch may touch.
   static PixelBox Reach(const PixelPatch& patch, PixelBox clip);
+  // Whether the patch is filtered on its way, which costs several times a plain copy.
+  static bool Filters(const PixelPatch& patch);
 
  private:
   uint32_t* PixelAt(int x, int y) const { return pixels_ + ptrdiff_t{y} * size_.width + x; }
