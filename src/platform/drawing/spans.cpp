@@ -8,6 +8,14 @@
 namespace redoubt {
 namespace {
 
+// The same code once more for processors with wider instructions, chosen as the program starts. The
+// arithmetic is the same, so both paint the same pixels.
+#if defined(__x86_64__)
+#define REDOUBT_WIDER_TOO __attribute__((target_clones("avx2", "default")))
+#else
+#define REDOUBT_WIDER_TOO
+#endif
+
 // Four pixels with room in each channel to be multiplied by a weight of up to 256.
 struct Wide {
   Shorts blueRed;
@@ -86,8 +94,8 @@ void BlendWith(const uint32_t* from, int count, Wide tint, uint32_t* to) {
 
 }  // namespace
 
-void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step, int count,
-                uint32_t* out) {
+REDOUBT_WIDER_TOO void SampleSpan(const Bitmap& bitmap, PixelBox piece, Vec2 start, Vec2 step,
+                                  int count, uint32_t* out) {
   // The places are worked out a batch ahead, so that the reads don't wait for the arithmetic.
   constexpr int kBatch = 64;
   std::array<int32_t, kBatch> offsets;
@@ -130,16 +138,24 @@ ColumnMap::ColumnMap(PixelBox piece, float start, float step, int count)
   }
 }
 
-void ColumnMap::Sample(const uint32_t* row, uint32_t* out) const {
-  const int32_t* columns = columns_.data();
-  const uint32_t* weights = weights_.data();
-  for (size_t done = 0, count = columns_.size(); done < count; done += kLanes) {
+namespace {
+
+REDOUBT_WIDER_TOO void SampleColumns(const uint32_t* row, const int32_t* columns,
+                                     const uint32_t* weights, size_t count, uint32_t* out) {
+  for (size_t done = 0; done < count; done += kLanes) {
     const auto [left, right] = Gather(row, columns + done);
     Store(out + done, Mixed(left, right, Load<Shorts>(weights + done)));
   }
 }
 
-void MixSpans(const uint32_t* first, const uint32_t* second, float part, int count, uint32_t* out) {
+}  // namespace
+
+void ColumnMap::Sample(const uint32_t* row, uint32_t* out) const {
+  SampleColumns(row, columns_.data(), weights_.data(), columns_.size(), out);
+}
+
+REDOUBT_WIDER_TOO void MixSpans(const uint32_t* first, const uint32_t* second, float part,
+                                int count, uint32_t* out) {
   const auto share = static_cast<uint16_t>(part * 256);
   const Shorts weight = Shorts{} + share;
   for (int done = 0; done < count; done += kLanes) {
@@ -147,14 +163,20 @@ void MixSpans(const uint32_t* first, const uint32_t* second, float part, int cou
   }
 }
 
-void BlendSpan(const uint32_t* from, int count, Color tint, bool additive, uint32_t* to) {
+REDOUBT_WIDER_TOO void BlendSpan(const uint32_t* from, int count, Color tint, bool additive,
+                                 uint32_t* to) {
   const auto weights = [&tint](float low, float high) {
     const auto weight = [&tint](float part) { return static_cast<uint32_t>(part * tint.a * 256); };
     return As<Shorts>(Pixels{} + (weight(low) | weight(high) << 16));
   };
   const Wide wide_tint{weights(tint.b, tint.r), weights(tint.g, 1)};
-  if (additive) return BlendWith<Added, true>(from, count, wide_tint, to);
-  (tint == kWhite ? BlendWith<Over, false> : BlendWith<Over, true>)(from, count, wide_tint, to);
+  if (additive) {
+    BlendWith<Added, true>(from, count, wide_tint, to);
+  } else if (tint == kWhite) {
+    BlendWith<Over, false>(from, count, wide_tint, to);
+  } else {
+    BlendWith<Over, true>(from, count, wide_tint, to);
+  }
 }
 
 }  // namespace redoubt
