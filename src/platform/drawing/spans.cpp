@@ -9,8 +9,18 @@ namespace redoubt {
 namespace {
 
 // The same code once more for processors with wider instructions, chosen as the program starts. The
-// arithmetic is the same, so both paint the same pixels.
-#if defined(__x86_64__)
+// arithmetic is the same, so both paint the same pixels. The choice is made before the sanitizers
+// are ready, which they don't survive, so their builds keep to the one.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define REDOUBT_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define REDOUBT_SANITIZED
+#endif
+
+#if defined(__x86_64__) && !defined(REDOUBT_SANITIZED)
 #define REDOUBT_WIDER_TOO __attribute__((target_clones("avx2", "default")))
 #else
 #define REDOUBT_WIDER_TOO
