@@ -126,12 +126,15 @@ class SdlYardstick : public Display, private Painter {
 }  // namespace
 
 // Our time is all of a frame's drawing, from the walk through the scene on. Both sides draw each
-// frame twice and are timed the second time, when their pictures are at hand.
+// frame twice and are timed the second time, when their pictures are at hand. Ours is painted whole
+// on one thread, as SDL's is, although the game would paint again only what changed.
 void MeasureDrawRatio(const Bench& bench) {
   constexpr int kFramesPerLook = 10;
   Timings ours(bench.clock);
   Timings sdl(bench.clock);
-  Driver game(bench.options);
+  Driver::Options options = bench.options;
+  options.drawing = Threading::None;
+  Driver game(options);
   SdlYardstick yardstick(bench.options.window);
   SdlCanvas canvas(yardstick, DataFolder(DataFolder::BesideProgram()), Threading::None);
   int frames = 0;
@@ -141,6 +144,7 @@ void MeasureDrawRatio(const Bench& bench) {
     if (frames++ % kFramesPerLook != 0) return;
     game.Draw();
     game.platform().WaitForSprites();
+    game.platform().PaintWholeNextFrame();
     ours.Time([&] { game.Draw(); });
     Engine::Local<Renderer>().DrawScene(canvas);
     yardstick.Replay();
