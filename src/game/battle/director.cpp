@@ -40,8 +40,12 @@ void CreateMap::OnFirstFrame() {
 
 void CreateMap::OnFrame() {
   RaiseWaitingWalls();
-  mEnterBG->SetActive(bAllInit && arriving_ == 0 && PlayerData::Instance().mAmyNum <= 0);
+  mEnterBG->SetActive(IsExitOpen());
   DealAndroidInput();
+}
+
+bool CreateMap::IsExitOpen() const {
+  return bAllInit && arriving_ == 0 && PlayerData::Instance().mAmyNum <= 0;
 }
 
 void CreateMap::ResetBarrier(bool bNewStart) {

@@ -81,6 +81,9 @@ class CreateMap final : public Component {
   const MapConfig* GetCurMapConfig() const { return curMapConfig; }
   // In an arcade run, a map with a box is built as a box stage: the box in place of enemies.
   bool IsBoxStage() const;
+  // Every wave is out, nothing ordered is still on its way and no enemy is left. The exit shows,
+  // and the top edge lets the player's tank through to it, exactly while this holds.
+  bool IsExitOpen() const;
 
   // director.cpp: starting a build.
   void ResetBarrier(bool bNewStart);

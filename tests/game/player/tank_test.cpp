@@ -39,21 +39,40 @@ TEST_F(PlayerTank, StopsAtStoneAndAtTheEdges) {
   EXPECT_NEAR(TankPoint().y, -1135, 6);
 }
 
-TEST_F(PlayerTank, TheTopOpensWithoutEnemiesAndNeverTrapsTheTank) {
-  StartBattle(game).bAllInit = false;  // No exit to win by.
-  int& enemies = PlayerData::Instance().mAmyNum;
-  PlacePlayer({3, 21});
-  enemies = 1;
-  Drive(game, MoveDir::Up, 1);
+// On the first stage all tanks are ordered at once, and for a second none is counted.
+TEST_F(PlayerTank, TheTopOpensOnlyWithTheExit) {
+  StartStage(game, {.mapId = 1, .mode = GameMode::Normal, .waitForCover = false});
+  ASSERT_TRUE(game.RunUntil([] { return Director().bAllInit; }));
+  ASSERT_EQ(PlayerData::Instance().mAmyNum, 0);
+  PlacePlayer({3, 20});  // A free lane to the top.
+  Drive(game, MoveDir::Up, 0.9);
+  EXPECT_EQ(PlayerData::Instance().mAmyNum, 0) << "The tanks landed too early for the test.";
+  EXPECT_FALSE(Director().mEnterBG->active());
   EXPECT_NEAR(TankPoint().y, 1135, 6);
 
-  enemies = 0;
-  Drive(game, MoveDir::Up, 1);
-  EXPECT_NEAR(TankPoint().y, 1414, 6);
+  ASSERT_TRUE(game.RunUntil([] { return PlayerData::Instance().mAmyNum > 0; }));
+  ASSERT_TRUE(game.RunUntil([] { return KillEnemies(), Director().mEnterBG->active(); }, 1));
+  Drive(game, MoveDir::Up, 0.6);
+  EXPECT_TRUE(Director().isWin);
+}
 
-  enemies = 1;
+TEST_F(PlayerTank, TheTopClosesWithTheExitAndNeverTrapsTheTank) {
+  StartBattle(game);
+  ASSERT_TRUE(Director().mEnterBG->active());
+  PlacePlayer({3, 21});
+  game.KeyDown(Key::Up);
+  ASSERT_TRUE(game.RunUntil([] { return TankPoint().y > 1180; }, 1));
+  game.KeyUp(Key::Up);
+  PlayerData::Instance().bPause = true;
+  PlaceEnemy("GreenNormalTank", {10, 5});
+  game.Frame();
+  EXPECT_FALSE(Director().mEnterBG->active());
+  const float beyond = TankPoint().y;
+  Drive(game, MoveDir::Up, 0.5);
+  EXPECT_EQ(TankPoint().y, beyond);
   Drive(game, MoveDir::Down, 1);
   EXPECT_LT(TankPoint().y, 1000);
+  EXPECT_FALSE(Director().isWin);
 }
 
 TEST_F(PlayerTank, IsBlockedByAnotherTank) {

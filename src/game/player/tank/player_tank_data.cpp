@@ -70,6 +70,7 @@ void MainTankAData::CountDownUpgrades() {
 PlayerMoveAndFire& MainTankAData::mover() const { return Require<PlayerMoveAndFire>(); }
 
 bool MainTankAData::IsStageWon() const { return createMap && createMap->isWin; }
+bool MainTankAData::IsExitOpen() const { return createMap && createMap->IsExitOpen(); }
 
 float MainTankAData::BarrageInterval() {
   const int talent = PlayerData::Instance().GetTalentLevel(TalentId::BarrageInterval);

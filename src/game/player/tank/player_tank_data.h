@@ -48,6 +48,7 @@ class MainTankAData final : public Component {
 
   bool IsWudi() const { return wudi || bProtectorZhao; }
   bool IsStageWon() const;
+  bool IsExitOpen() const;
   bool IsUntouchable() const { return IsWudi() || IsStageWon(); }
   // A hit costs a level, or hit points at level 0. A shield is for the caller to respect.
   void OnBeAttacked(int damage);

@@ -83,7 +83,7 @@ void PlayerMoveAndFire::KeepInsideField() {
   const Vec2 limit = range();
   if (std::abs(mPosX) > limit.x) mPosX = mLastPosX;
 
-  const bool top_open = record_->IsStageWon() || PlayerData::Instance().mAmyNum <= 0;
+  const bool top_open = record_->IsStageWon() || record_->IsExitOpen();
   const float top = top_open ? mMapHeight / 2 + kExitReach : limit.y;
   // The top can close with the tank beyond it, which may then always come back down.
   if (mPosY > std::max(top, mLastPosY) || mPosY < -limit.y) mPosY = mLastPosY;
