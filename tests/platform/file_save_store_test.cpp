@@ -1,10 +1,13 @@
 #include "platform/files/file_save_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "platform/files/data_folder.h"
@@ -92,27 +95,76 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   EXPECT_EQ(Get("preferences.json"), "{2}");
 }
 
-// A directory in place of a file can't be read even by the superuser.
-TEST_F(FileSaveStoreTest, AFileThatCantBeReadStopsTheGameAndIsLeftAlone) {
-  for (const char* name : {"preferences.json", "preferences.backup.json"}) {
-    SaveAndQuit("{good}");
-    fs::remove(folder + '/' + name);
-    fs::create_directory(folder + '/' + name);
-    FileSaveStore store(folder);
-    const std::optional<std::string> problem = store.Open();
-    ASSERT_TRUE(problem) << name;
-    EXPECT_THAT(*problem,
-                testing::HasSubstr(Concat(folder, '/', name, "\n", std::strerror(EISDIR))));
-    EXPECT_EQ(store.Load(IsWhole), std::nullopt);
-    store.Save("{new}");
-    store.Flush();
-    EXPECT_EQ(errors, 1);
-    errors = 0;
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << name;
-    EXPECT_TRUE(fs::is_directory(folder + '/' + name));
-    fs::remove(folder + '/' + name);
+// None of these can be read even by the superuser, and a pipe or a device would keep the game
+// waiting for ever, were it opened and read as a file. Should one be, the alarm ends the test.
+TEST_F(FileSaveStoreTest, WhatIsNoFileStopsTheGameAndIsLeftAlone) {
+  const std::string pipe = home / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  const std::string directory = home / "folder";
+  fs::create_directory(directory);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { fs::create_directory(path); },
+       std::strerror(EISDIR)},
+      {"a link to a folder", [&](const std::string& path) { fs::create_symlink(directory, path); },
+       std::strerror(EISDIR)},
+      {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0666); },
+       "It is a named pipe, not a file"},
+      {"a link to a pipe", [&](const std::string& path) { fs::create_symlink(pipe, path); },
+       "It is a named pipe, not a file"},
+      {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+       "It is a device, not a file"},
+  };
+  alarm(60);
+  for (const Case& kind : cases) {
+    for (const char* name : {"preferences.json", "preferences.backup.json"}) {
+      SCOPED_TRACE(Concat(kind.what, " as ", name));
+      SaveAndQuit("{good}");
+      const std::string path = folder + '/' + name;
+      fs::remove(path);
+      kind.make(path);
+      const auto type = fs::symlink_status(path).type();
+      FileSaveStore store(folder);
+      const std::optional<std::string> problem = store.Open();
+      ASSERT_TRUE(problem);
+      EXPECT_THAT(*problem, testing::HasSubstr(Concat(path, '\n', kind.reason)));
+      EXPECT_EQ(store.Load(IsWhole), std::nullopt);
+      store.Save("{new}");
+      store.Flush();
+      EXPECT_EQ(errors, 1);
+      errors = 0;
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+      EXPECT_EQ(fs::symlink_status(path).type(), type);
+      EXPECT_EQ(Get(name == std::string("preferences.json") ? "preferences.backup.json"
+                                                            : "preferences.json"),
+                "{good}");
+      fs::remove(path);
+    }
   }
-  EXPECT_EQ(Get("preferences.json"), "{good}");
+  alarm(0);
+}
+
+// What stands where the game writes its files, or where it looks for a copy it set aside, is
+// never written through nor waited on.
+TEST_F(FileSaveStoreTest, WritesPastAPipeInTheWay) {
+  SaveAndQuit("{odd}");
+  for (const char* name : {"preferences.json.tmp", "preferences.damaged-1.json"}) {
+    mkfifo((folder + '/' + name).c_str(), 0666);
+  }
+  alarm(60);
+  FileSaveStore store(folder);
+  store.Load(IsWhole);
+  store.KeepCopy();
+  store.Save("{mended}");
+  store.Flush();
+  alarm(0);
+  EXPECT_EQ(Get("preferences.json"), "{mended}");
+  EXPECT_EQ(Get("preferences.damaged-2.json"), "{odd}");
+  EXPECT_EQ(errors, 0);
 }
 
 TEST_F(FileSaveStoreTest, ASecondCopyOfTheGameWritesNothing) {

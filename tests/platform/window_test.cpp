@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "platform/files/user_folder.h"
 #include "platform/temp_folder.h"
 #include "platform/window/fullscreen.h"
@@ -96,6 +99,25 @@ TEST_F(FullscreenSetting, AnythingElseInTheFileMeansAWindow) {
     std::ofstream(path) << text;
     EXPECT_FALSE(LoadFullscreen(path)) << text;
   }
+}
+
+// A pipe would keep the game waiting for ever, before its window opens, were it read as a file.
+// Should it be, the alarm ends the test.
+TEST_F(FullscreenSetting, APipeInPlaceOfTheFileIsNeitherReadNorWrittenThrough) {
+  const std::string path = FullscreenSettingPath();
+  SaveFullscreen(path, true);
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  int errors = 0;
+  const Log::Listener old_listener = Log::Redirect([&](LogLevel, const std::string&) { ++errors; });
+  alarm(60);
+  EXPECT_FALSE(LoadFullscreen(path));
+  EXPECT_EQ(errors, 1);
+  SaveFullscreen(path, true);
+  alarm(0);
+  Log::Redirect(old_listener);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  EXPECT_TRUE(LoadFullscreen(path));
 }
 
 }  // namespace

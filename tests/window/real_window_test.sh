@@ -180,6 +180,27 @@ an_unreadable_saved_game_is_left_alone() {
   [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
 }
 
+# A pipe or a device in place of a saved file would keep the game waiting before its window opens,
+# and holding the folder's lock, were it read as a file.
+what_is_no_file_is_left_alone() {
+  local name kind path before
+  for name in preferences.json preferences.backup.json; do
+    for kind in "named pipe" device; do
+      new_player '{"money": 77}'
+      path=${saved%/*}/$name
+      rm -f "$path"
+      if [ "$kind" = device ]; then ln -s /dev/zero "$path"; else mkfifo "$path"; fi
+      before=$(ls -lA "${saved%/*}")
+      refuses_in_a_box "$path"$'\n'"It is a $kind, not a file"
+      [ "$(ls -lA "${saved%/*}")" = "$before" ] || fail "something was written beside it"
+      rm "$path"
+      start_game
+      await_moving_picture
+      quit_game 0
+    done
+  done
+}
+
 a_second_copy_leaves_the_first_alone() {
   new_player '{"money": 77, "LastAwardDay": 99999}'
   start_game
@@ -266,7 +287,8 @@ for check in without_a_display_or_data_it_says_why the_first_start_saves_the_sys
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
   a_paused_battle_comes_back_when_uncovered garbage_preferences_are_set_aside \
   an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
-  an_unreadable_saved_game_is_left_alone a_second_copy_leaves_the_first_alone \
+  an_unreadable_saved_game_is_left_alone what_is_no_file_is_left_alone \
+  a_second_copy_leaves_the_first_alone \
   f11_and_alt_enter_fill_the_screen_and_it_holds the_menu_entry_starts_the_installed_game; do
   echo "${check//_/ }"
   $check

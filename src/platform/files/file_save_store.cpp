@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/files/player_file.h"
 #include "platform/files/user_folder.h"
 
 namespace redoubt {
@@ -19,69 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// What a saved file holds: nothing when it is absent, and an error when it is there but can't be
-// read. A file longer than any saved text is read only far enough to show that it is.
-struct Reading {
-  std::optional<std::string> text;
-  std::error_code error;
-};
-
-Reading ReadSaved(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    const std::error_code error = LastError();
-    // Only a file that is surely not there makes a first run: a folder that can't be searched
-    // hides whatever it holds.
-    const bool absent = error == std::errc::not_a_directory ||
-                        (error == std::errc::no_such_file_or_directory && !Exists(path));
-    return absent ? Reading() : Reading{.error = error};
-  }
-  Reading reading{.text = std::string()};
-  std::array<char, 16384> buffer;
-  while (reading.text->size() <= SaveStore::kMostBytes) {
-    const ssize_t count = read(file, buffer.data(), buffer.size());
-    if (count == 0) break;
-    if (count > 0) {
-      reading.text->append(buffer.data(), static_cast<size_t>(count));
-    } else if (errno != EINTR) {
-      reading = {.error = LastError()};
-      break;
-    }
-  }
-  close(file);
-  return reading;
-}
-
-std::error_code WriteAndSync(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return LastError();
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  const std::error_code error = written ? std::error_code() : LastError();
-  return std::fclose(file) == 0 || error ? error : LastError();
-}
-
-// Afterwards the file holds either all of the new text or all of the old.
-std::error_code Replace(const fs::path& path, const std::string& text) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  const std::string temporary = path.string() + ".tmp";
-  if (!error) error = WriteAndSync(temporary, text);
-  if (!error) fs::rename(temporary, path, error);
-  if (error) {
-    unlink(temporary.c_str());
-  } else if (const int folder = open(path.parent_path().c_str(), O_RDONLY); folder >= 0) {
-    fsync(folder);  // The new name must outlast a power cut too.
-    close(folder);
-  }
-  return error;
+PlayerFile ReadSaved(const std::string& path) {
+  return ReadPlayerFile(path, SaveStore::kMostBytes);
 }
 
 }  // namespace
@@ -111,13 +56,16 @@ std::optional<std::string> FileSaveStore::Open() {
     return Refuse("Redoubt is already running.");
   }
   for (const std::string* path : {&main_path_, &backup_path_}) {
-    if (const Reading saved = ReadSaved(*path); saved.error) return CantRead(*path, saved.error);
+    if (const PlayerFile saved = ReadSaved(*path); !saved.problem.empty()) {
+      return CantRead(*path, saved.problem);
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> FileSaveStore::CantRead(const std::string& path, std::error_code error) {
-  return Refuse(Concat("The saved game can't be read:\n", path, '\n', error.message(),
+std::optional<std::string> FileSaveStore::CantRead(const std::string& path,
+                                                   const std::string& problem) {
+  return Refuse(Concat("The saved game can't be read:\n", path, '\n', problem,
                        "\n\nRedoubt leaves it as it is, and starts once it can be read."));
 }
 
@@ -131,9 +79,9 @@ std::optional<std::string> FileSaveStore::Load(const Check& is_whole) {
   loaded_.reset();
   if (Open()) return loaded_;
   // A player who deletes the file wants to start afresh, so the backup isn't asked.
-  Reading saved = ReadSaved(main_path_);
-  if (saved.error) {
-    CantRead(main_path_, saved.error);
+  PlayerFile saved = ReadSaved(main_path_);
+  if (!saved.problem.empty()) {
+    CantRead(main_path_, saved.problem);
     return loaded_;
   }
   loaded_ = std::move(saved.text);
@@ -142,9 +90,9 @@ std::optional<std::string> FileSaveStore::Load(const Check& is_whole) {
 }
 
 std::optional<std::string> FileSaveStore::Recover(const Check& is_whole) {
-  Reading saved = ReadSaved(backup_path_);
-  if (saved.error) {
-    CantRead(backup_path_, saved.error);
+  PlayerFile saved = ReadSaved(backup_path_);
+  if (!saved.problem.empty()) {
+    CantRead(backup_path_, saved.problem);
     return std::nullopt;
   }
   std::optional<std::string> backup = std::move(saved.text);
@@ -176,7 +124,7 @@ void FileSaveStore::KeepCopy() {
   for (; Exists(DamagedPath(number)); ++number) {
     if (ReadSaved(DamagedPath(number)).text == loaded_) return;
   }
-  if (const std::error_code error = Replace(DamagedPath(number), *loaded_)) {
+  if (const std::error_code error = ReplacePlayerFile(DamagedPath(number), *loaded_)) {
     frozen_ = true;
     Log::Error("saving nothing, as ", main_path_, " can't be set aside: ", error.message());
   }
@@ -204,8 +152,8 @@ void FileSaveStore::WriteUnsaved() {
   lock.unlock();
   if (!text) return;
 
-  std::error_code error = Replace(main_path_, *text);
-  if (!error) error = Replace(backup_path_, *text);
+  std::error_code error = ReplacePlayerFile(main_path_, *text);
+  if (!error) error = ReplacePlayerFile(backup_path_, *text);
   if (!error) return;
   if (!std::exchange(complained_, true)) {
     Log::Error("can't save progress in ", folder_, ": ", error.message());

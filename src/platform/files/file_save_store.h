@@ -32,7 +32,7 @@ class FileSaveStore : public SaveStore {
   void Flush() override;
 
  private:
-  std::optional<std::string> CantRead(const std::string& path, std::error_code error);
+  std::optional<std::string> CantRead(const std::string& path, const std::string& problem);
   std::optional<std::string> Refuse(std::string problem);
   std::optional<std::string> Recover(const Check& is_whole);
   bool SetAside(const std::string& path);

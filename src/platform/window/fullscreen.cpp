@@ -1,9 +1,7 @@
 #include "platform/window/fullscreen.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/log.h"
+#include "platform/files/player_file.h"
 #include "platform/files/user_folder.h"
 
 namespace redoubt {
@@ -25,18 +23,18 @@ std::string FullscreenSettingPath() {
 }
 
 bool LoadFullscreen(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
-  return std::getline(file, line) && line == kFullscreenLine;
+  const PlayerFile file = ReadPlayerFile(path, kFullscreenLine.size() + 1);
+  if (!file.problem.empty())
+    Log::Error("can't read the window's setting in ", path, ": ", file.problem);
+  const std::string& text = file.text.value_or("");
+  return std::string_view(text).substr(0, text.find('\n')) == kFullscreenLine;
 }
 
 void SaveFullscreen(const std::string& path, bool fullscreen) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::create_directories(fs::path(path).parent_path(), error);
-  std::ofstream file(path, std::ios::trunc);
-  file << (fullscreen ? kFullscreenLine : "fullscreen=false") << '\n';
-  if (!file.flush()) Log::Error("can't keep the window's setting in ", path);
+  const std::string line = Concat(fullscreen ? kFullscreenLine : "fullscreen=false", '\n');
+  if (const std::error_code error = ReplacePlayerFile(path, line)) {
+    Log::Error("can't keep the window's setting in ", path, ": ", error.message());
+  }
 }
 
 }  // namespace redoubt
