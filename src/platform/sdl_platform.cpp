@@ -29,8 +29,8 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr double kMinimisedFrameRate = 10;
 // Where the screen sets the pace, the pacer runs a little faster and only catches a driver that
-// doesn't wait after all. The game then runs that much too fast, as the clock takes such a frame
-// for a whole step.
+// doesn't wait after all. Game time still follows the wall clock then: the engine's clock snaps
+// such frames to whole steps only as long as that keeps it within a fraction of a step.
 constexpr double kVsyncSlack = 1.02;
 constexpr double kVideoLoadTime = 0.3;
 

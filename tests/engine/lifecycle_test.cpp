@@ -145,11 +145,12 @@ TEST_F(Lifecycle, StoppedTimeRunsFramesButNoSteps) {
   EXPECT_THAT(Probe::Take(), ElementsAre("A next"));
 }
 
+// The frames of a 60 Hz screen, as a loop that the screen holds back sees them.
 TEST_F(Lifecycle, JitteryFramesGetOneStepEachAndALongOneIsCapped) {
   int steps = 0;
   Probe::Make("A").onStep = [&] { ++steps; };
   for (int frame = 1; frame <= 100; ++frame) {
-    game.Frame(frame % 3 == 0 ? 0.0178 : 0.0158);
+    game.Frame(frame % 3 == 0 ? 0.0178 : 0.0161);
     ASSERT_EQ(steps, frame);
   }
   game.Frame(5);
@@ -158,11 +159,14 @@ TEST_F(Lifecycle, JitteryFramesGetOneStepEachAndALongOneIsCapped) {
   EXPECT_EQ(steps, 166);
 }
 
+// Game time keeps to the wall clock whatever the screen does, within the range of one frame. Among
+// these: a loop that runs 2 % faster than a screen that doesn't hold it back after all, and a
+// screen a little slower than 60 Hz.
 TEST_F(Lifecycle, AFrameRateNearSixtyKeepsTheGamesSpeed) {
-  for (const int rate : {55, 66}) {
-    const double start = Time::Game();
-    for (int frame = 0; frame < 10 * rate; ++frame) game.Frame(1.0 / rate);
-    EXPECT_NEAR(Time::Game() - start, 10, 0.05) << rate;
+  const double behind = Time::Real() - Time::Game();
+  for (const double rate : {55.0, 58.8, 59.94, 60.0, 60.0 * 1.02, 66.0}) {
+    for (int frame = 0; frame < 600; ++frame) game.Frame(1.0 / rate);
+    EXPECT_NEAR(Time::Real() - Time::Game(), behind, 0.1 / 60 + 1e-9) << rate;
   }
 }
 

@@ -34,7 +34,13 @@ void Clock::BeginFrame() {
   const double excess = frame_steps_ - whole;
   if (whole < 1 || std::abs(excess) >= kSnapRange) return;
   mean_excess_ += (excess - mean_excess_) / kAveragedFrames;
-  if (std::abs(mean_excess_) < kSteadySnapRange) frame_steps_ = whole;
+  if (std::abs(mean_excess_) >= kSteadySnapRange) return;
+  // What snapping takes from the wall clock or adds to it is kept, and never grows beyond one
+  // frame's range: frames that are steadily a little off, as those of a screen that refreshes at
+  // 61 Hz, are snapped only until then, and are counted as they are after that.
+  const double owed = std::clamp(owed_steps_ + excess, -kSnapRange, kSnapRange);
+  frame_steps_ = whole + (owed_steps_ + excess - owed);
+  owed_steps_ = owed;
 }
 
 void Clock::AdvanceGameTime() {

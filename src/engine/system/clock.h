@@ -33,6 +33,7 @@ class Clock {
   double game_ = 0;
   double frame_steps_ = 0;  // This frame's real time, counted in steps.
   double mean_excess_ = 0;  // Of recent frames, over a whole number of steps.
+  double owed_steps_ = 0;   // Of real time, that snapped frames have left uncounted so far.
   double due_steps_ = 0;
   float scale_ = 1;
   float delta_ = 0;
