@@ -16,6 +16,8 @@ namespace {
 // 60 Hz that is nothing. When the frames come faster that time goes up at once, and when they come
 // slower it comes down by this much a frame, in steps, too little to see.
 constexpr double kLagEasing = 0.001;
+// Sums of float positions miss the reach by less than this, in units.
+constexpr float kReachSlack = 0.01F;
 
 struct Glides {
   std::vector<Glide*> running;
@@ -74,8 +76,10 @@ void Glide::AfterFrame(int steps) {
 
 void Glide::Settle(int steps, double lag) {
   const Vec3 now = object().position();
+  const bool beyond_reach =
+      Length((now - start_).xy()) > reach_ * static_cast<float>(steps) + kReachSlack;
   // What moves between the steps jumps.
-  if (snapped_in_ == Clock::Get().frame() || (steps == 0 && now != last_)) {
+  if (snapped_in_ == Clock::Get().frame() || (steps == 0 && now != last_) || beyond_reach) {
     back_ = {};
   } else if (steps > 0) {
     back_ = start_ - now;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 
 namespace redoubt {
@@ -18,6 +20,10 @@ class Glide final : public Component {
   void Snap();
   // Whether it did that in this frame or in the last one.
   bool snapped() const;
+  // The farthest that it goes in one step by its own motion. Where the steps of a frame take it
+  // farther, it has jumped there, as when it is pulled back onto the field, and is drawn there.
+  void SetReach(float per_step) { reach_ = per_step; }
+  float reach() const { return reach_; }
 
   // The engine calls these around the physics steps of each frame.
   static void BeforeSteps();
@@ -36,6 +42,7 @@ class Glide final : public Component {
   int back_steps_ = 1;
   Vec3 offset_;  // From the object to its picture, in its parent's frame.
   uint64_t snapped_in_ = 0;
+  float reach_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace redoubt

@@ -26,9 +26,11 @@ void MainCamera::OnCreate() { Glide::On(object()); }
 
 void MainCamera::OnFrame() {
   if (!mPlayerTank) return;
-  // A tank that jumps takes the view with it at once.
-  if (const auto* glide = mPlayerTank->Get<Glide>(); glide != nullptr && glide->snapped()) {
-    Require<Glide>().Snap();
+  // A tank that jumps takes the view with it at once. Following it, the view goes no faster.
+  if (const auto* glide = mPlayerTank->Get<Glide>()) {
+    Glide& own = Require<Glide>();
+    if (glide->snapped()) own.Snap();
+    own.SetReach(glide->reach());
   }
   const Vec2 tank = mPlayerTank->position().xy();
   const Vec3 now = object().position();

@@ -4,6 +4,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/draw/glide.h"
+#include "engine/system/time.h"
 #include "game/battle/block.h"
 #include "game/battle/director.h"
 #include "game/enemies/enemy_tank_data.h"
@@ -14,7 +15,7 @@ COMPONENT(MyCollider2DClass) {}
 
 void MyCollider2DClass::AddMover(Mover& mover) {
   mMoveThings.emplace_back(&mover);
-  Glide::On(mover.object());
+  Glide::On(mover.object()).SetReach(mover.speed() * Time::kStep);
 }
 
 void MyCollider2DClass::RemoveMover(const Object& object) {

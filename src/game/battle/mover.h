@@ -43,6 +43,8 @@ class Mover : public Component {
   virtual void ReturnLastPos() { Revert(); }
 
   virtual Vec2 size() const = 0;
+  // Units a second. It never goes farther by its own motion; farther is a jump.
+  virtual float speed() const = 0;
   Vec2 proposed() const { return {mPosX, mPosY}; }
   Box box() const { return {proposed(), size()}; }
   // How far its centre can be from the middle of the field.

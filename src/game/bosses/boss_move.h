@@ -23,6 +23,7 @@ class AmyBossMove : public Mover {
   void JudgeMove(const MoverList& /*movething*/) override {}
   void ReturnLastPos() override;
   Vec2 size() const override { return {mBossWidth, mBossHeight}; }
+  float speed() const override { return mSpeed; }
 
   // Turns any way, and any way but `num`.
   void ChangeDir();

@@ -57,6 +57,7 @@ class RoamingTank : public TankMover, public MineLists {
   void SetPos() override;
   // Back to the last position, with a counted turn.
   void ReturnLastPos() override;
+  float speed() const override { return mSpeed; }
 
   // Turns to any direction, perhaps the same.
   void ChangeDir();

@@ -1,5 +1,6 @@
 // On a screen faster than the physics steps, what moves in them is drawn gliding between them.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/bosses/boss_fire.h"
 #include "game/bosses/boss_move.h"
 #include "game/enemies/enemy_tank.h"
+#include "playtest/stage_play.h"
 #include "support/probe.h"
 
 namespace redoubt {
@@ -173,6 +175,7 @@ TEST_F(GlideTest, ContactsSeeWhereTheStepsPutATank) {
 struct Jumping {
   const char* name;
   std::function<Object&(Driver&, int hz)> start;
+  // Whether it has done what it had to. None: it has jumped somewhere, as it may land on any side.
   std::function<bool(const Object&)> done;
 };
 
@@ -209,7 +212,7 @@ const Jumping kJumps[] = {
        tank.skillPassTime = tank.skillTime - 0.3F;
        return tank.object();
      },
-     [](const Object& tank) { return tank.position().x < 0 || tank.position().x > 200; }},
+     nullptr},
     {"back to life",
      [](Driver& game, int hz) -> Object& {
        StartBattle(game);
@@ -221,6 +224,20 @@ const Jumping kJumps[] = {
        return *Director().mPlayerTank;
      },
      [](const Object&) { return !PlayerRecord().mIsDead && PlayerMover().mCanMove; }},
+    {"far in a step, by something other than its own motion",
+     [](Driver& game, int /*hz*/) -> Object& {
+       StartBattle(game);
+       PlacePlayer({1, 2});
+       game.KeyDown(Key::Up);
+       Probe& pusher = Probe::Make("Pusher");
+       pusher.onStep = [&pusher] {
+         if (PlayerMover().mPosY < grid::PointOf({1, 4}).y) return;
+         PlayerMover().mPosX += 1200;
+         pusher.onStep = nullptr;
+       };
+       return *Director().mPlayerTank;
+     },
+     [](const Object& tank) { return tank.position().x > 0; }},
 };
 
 TEST_F(GlideTest, WhatJumpsIsDrawnAtItsNewPlaceAtOnce) {
@@ -228,13 +245,46 @@ TEST_F(GlideTest, WhatJumpsIsDrawnAtItsNewPlaceAtOnce) {
     for (const Jumping& jumping : kJumps) {
       SCOPED_TRACE(testing::Message() << jumping.name << " at " << hz << " Hz");
       Object& mover = jumping.start(game, hz);
+      float longest_move = 0;
       for (int frame = 0; frame < hz * 3; ++frame) {
+        const Vec2 before = mover.position().xy();
         Frames(game, hz, 1);
+        longest_move = std::max(longest_move, Distance(mover.position().xy(), before));
         ASSERT_LE(Length(Glide::ShiftOf(mover)), kOneStepAtMost) << frame;
         ASSERT_LE(Length(Glide::ShiftOf(View())), kOneStepAtMost) << frame;
       }
-      EXPECT_TRUE(jumping.done(mover));
+      EXPECT_TRUE(jumping.done ? jumping.done(mover) : longest_move > 2 * kOneStepAtMost);
       game.KeyUp(Key::Up);
+    }
+  }
+}
+
+// A boss is set down above its range and pulled into it on its first step: on every shipped boss
+// stage it is drawn first where it was set down, then at the edge of its range, and never between.
+TEST_F(GlideTest, ABossPulledIntoItsRangeAppearsThereAtOnce) {
+  for (int boss = 1; boss <= 6; ++boss) {
+    SCOPED_TRACE(testing::Message() << "Boss" << boss);
+    StartStage(game, {.mapId = boss * 10});
+    const std::string name = "Boss" + std::to_string(boss);
+    // Its escort must not win first.
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+          KeepAlive();
+          return !Made(name).empty();
+        },
+        60));
+    const Object& body = *Made(name)[0];
+    const float set_down = body.position().y;
+    const float limit = body.Require<AmyBossMove>().range().y;
+    ASSERT_GT(set_down - limit, 100);
+    std::vector<float> drawn{Drawn(body).y};
+    for (int frame = 0; frame < 144; ++frame) {
+      Frames(game, 144, 1);
+      drawn.push_back(Drawn(body).y);
+    }
+    EXPECT_LE(body.position().y, limit);
+    for (const float y : drawn) {
+      EXPECT_TRUE(y == set_down || y <= limit + 1e-3F) << y;
     }
   }
 }

@@ -25,6 +25,7 @@ class Remover final : public TankMover {
   }
   void JudgeDontMove(const FixedList&) override {}
   void JudgeMove(const MoverList&) override {}
+  float speed() const override { return 0; }
 };
 
 TEST(BoxTest, TouchingEdgesOverlap) {

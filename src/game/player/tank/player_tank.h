@@ -68,6 +68,7 @@ class PlayerMoveAndFire final : public TankMover, public MineLists {
   void Move() override { MoveAndFire(); }
   void JudgeDontMove(const FixedList& dontmovething) override;
   void JudgeMove(const MoverList& movething) override;
+  float speed() const override { return mSpeed; }
   void SetPos() override;
 
   // tank_sprites.cpp
