@@ -90,6 +90,7 @@ TEST_F(StagePanel, TheChapterOverviewSnapsToTheNearerChapter) {
 TEST_F(StagePanel, ADraggedPanelGivesALittleBeyondItsLimitAndSnapsBack) {
   OpenMenu();
   Object& panel = Object::Create("Panel");
+  panel.SetSize({1000, 4000});  // Longer than the screen.
   panel.SetPosition({0, -1000});
   BGMove& scroll = panel.Add<BGMove>();
   scroll.mAbilityBG = &panel;

@@ -1,8 +1,18 @@
 #include "game/ui/menu/start_screen.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/strings.h"
+#include "engine/draw/camera.h"
+#include "engine/host/viewport.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "game/flow/scene_loader.h"
 #include "game/ui/menu_test.h"
 #include "game/ui/rewards/reward_box.h"
+#include "platform/window/input_translation.h"
 
 namespace redoubt {
 namespace {
@@ -165,22 +175,106 @@ TEST_F(DeveloperPanel, TheThresholdAndTheWebsiteButtonsClick) {
   }
 }
 
-TEST_F(DeveloperPanel, TheWindowKeepsToADragAndGivesALittleBeyondItsLimit) {
-  const Object& window = Driver::Get("GMPanel/Window");
-  const Vec2 start = Driver::PointOf(window) + Vec2{0, 310};  // Between two rows.
-  game.Press(start);
-  game.Frame();
-  for (const auto& [finger, reached] :
-       {std::pair(500.F, 500.F), {1000, 1000}, {1000, 893}, {1100, 918}}) {
-    game.Move(start + Vec2{0, finger});
-    game.Frame();
-    EXPECT_NEAR(window.position().y, reached, 0.5) << finger;
+// The mouse as the window reports it, or a finger.
+class Hand {
+ public:
+  Hand(Driver& game, bool mouse) : game_(game), mouse_(mouse) {}
+
+  void Press(Vec2 point) { mouse_ ? Mouse(SDL_MOUSEBUTTONDOWN, point) : game_.Press(point); }
+  void Move(Vec2 point) { mouse_ ? Mouse(SDL_MOUSEMOTION, point) : game_.Move(point); }
+  void Release() { mouse_ ? Mouse(SDL_MOUSEBUTTONUP, at_) : game_.Release(); }
+
+ private:
+  void Mouse(Uint32 type, Vec2 point) {
+    at_ = point;
+    const Vec2 window = game_.platform().WindowPixels();
+    const Vec2 pixel = Viewport(window).ToPixels(point);
+    const int x = static_cast<int>(std::lround(pixel.x));
+    const int y = static_cast<int>(std::lround(pixel.y));
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion = {.type = type, .state = SDL_BUTTON_LMASK, .x = x, .y = y};
+    } else {
+      const Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = state, .x = x, .y = y};
+    }
+    game_.platform().Inject(TranslateInput(event, window, window).value());
   }
-  game.Release();
-  game.Frame();
-  EXPECT_EQ(window.position().y, 893);
-  Tap("Threshold/Field");  // A tap is no drag.
-  EXPECT_EQ(window.position().y, 893);
+
+  Driver& game_;
+  bool mouse_;
+  Vec2 at_;
+};
+
+// How far up and down an object reaches in the view.
+Rect InView(const Object& object) {
+  const Rect box = object.toWorld().Apply(object.box()).Bounds();
+  return {box.min - Camera::ViewCentre(), box.max - Camera::ViewCentre()};
+}
+
+void ExpectWhollyOnScreen() {
+  const Rect view = Rect::Around({}, Camera::ViewSize() + Vec2{0.01F, 0.01F});  // Touching is on.
+  for (const char* part :
+       {"", "/Ribbon", "/Ribbon/Title", "/Close", "/Gold/Field", "/Gold/Apply", "/Website"}) {
+    const Rect box = InView(Driver::Get(std::string("GMPanel/Window") + part));
+    EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max)) << part;
+  }
+}
+
+// At 9:21, 9:16, 10:16, 3:4, wider than that and taller, in both layouts of the start screen.
+TEST(DeveloperPanelDrag, TheWindowKeepsToTheFingerAndStaysWhollyOnEveryScreen) {
+  constexpr float kFar = 300;  // From the screen's edge, where the drag passes the limit.
+  constexpr float kFurther = 200;
+  for (const Vec2 window : {Vec2{360, 840}, Vec2{540, 960}, Vec2{600, 960}, Vec2{720, 960},
+                            Vec2{1280, 720}, Vec2{400, 1000}}) {
+    for (const bool mouse : {true, false}) {
+      SCOPED_TRACE(Concat(window.x, "x", window.y, mouse ? " mouse" : " finger"));
+      Driver game({.window = window});
+      game.Boot();
+      PlayerData::Instance().isGm = true;
+      PlayerData::Instance().ClaimDailyGift();
+      const bool tall = FittingStartLayout() == StartLayout::Tall;
+      game.Open(std::string(tall ? kTallStartScene : kWideStartScene));
+      game.Tap("GMBtn");
+      game.Run(0.3);
+      const Object& panel = Driver::Get("GMPanel/Window");
+      const float edge = Camera::ViewSize().y / 2;
+      const float pixel = 1 / Viewport(window).pixelsPerUnit;  // The mouse moves by whole ones.
+      Hand hand(game, mouse);
+      // Up from the margin below the last row, then down from between the first two rows.
+      for (const auto& [grip, way] : {std::pair(-610.F, 1.F), {310, -1}}) {
+        const Vec2 start = Driver::PointOf(panel) + Vec2{0, grip};
+        hand.Press(start);
+        game.Frame();
+        hand.Move(start + Vec2{0, way * 150});
+        game.Frames(2);  // Away from a limit, the first frame of a drag only gives.
+        EXPECT_NEAR(Driver::PointOf(panel).y, start.y - grip + way * 150, pixel);
+
+        hand.Move({start.x, way * (edge - kFar)});
+        game.Frames(2);
+        const float limit = Driver::PointOf(panel).y;
+        const Rect reach =
+            InView(Driver::Get(way > 0 ? "GMPanel/Window/Ribbon" : "GMPanel/Window"));
+        EXPECT_NEAR(way > 0 ? reach.max.y : reach.min.y, way * edge, 0.5) << "It reaches the edge.";
+        hand.Move({start.x, way * (edge - kFar + kFurther)});
+        game.Frame();
+        EXPECT_NEAR(Driver::PointOf(panel).y, limit + way * kFurther / 4, pixel) << "It gives.";
+        hand.Release();
+        game.Frame();
+        EXPECT_NEAR(Driver::PointOf(panel).y, limit, 0.01);
+        ExpectWhollyOnScreen();
+      }
+      // Resting at the bottom of a tall screen, it comes along when the screen gets shorter.
+      game.platform().Resize({540, 960});
+      game.Frame();
+      ExpectWhollyOnScreen();
+      const float rest = Driver::PointOf(panel).y;
+      game.Tap("GMPanel/Window/Threshold/Field");  // A tap is no drag.
+      EXPECT_NEAR(Driver::PointOf(panel).y, rest, 0.01);
+      EXPECT_EQ(game.errors(), std::vector<std::string>());
+    }
+  }
 }
 
 TEST_F(DeveloperPanel, AddsCoinsAndClearsWhatWasBought) {

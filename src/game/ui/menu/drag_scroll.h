@@ -4,7 +4,8 @@
 
 namespace redoubt {
 
-// Drags a long panel up and down between fixed limits, with some give beyond them.
+// Drags a panel up and down between its limits, with some give beyond them. A panel longer than
+// the screen has fixed limits; a shorter one can be dragged until it touches the screen's edges.
 class BGMove final : public Component {
  public:
   bool mIsDown = false;
@@ -19,6 +20,13 @@ class BGMove final : public Component {
   void Up();
 
  private:
+  struct Limits {
+    float lowest;
+    float highest;
+    bool fits;  // On the screen as a whole.
+  };
+
+  Limits limits() const;
   void OnFrame() override;
   void PlacePanel();
 };
