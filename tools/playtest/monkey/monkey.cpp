@@ -6,6 +6,7 @@
 #include "engine/system/time.h"
 #include "platform/headless_platform.h"
 #include "playtest/monkey/situation.h"
+#include "playtest/monkey/way_out.h"
 
 namespace redoubt {
 namespace {
@@ -65,7 +66,13 @@ void Monkey::FindWayOut() {
     ++tries[control];
     hands_.Jab(Driver::PointOf(*control));
   }
-  throw Fault("no way out: no control leads out of the scene");
+  // Luck may run out where a way needs several steps in order; this tries them all.
+  WayOutSearch search(game_, [this] { Frame(kCalmFrameTime); });
+  if (search.Run()) {
+    ++record_.waysOut;
+    return;
+  }
+  throw Fault("no way out: no control leads out of the scene; " + search.Report());
 }
 
 void Monkey::Frame(double seconds) {
