@@ -3,6 +3,7 @@
 #include <set>
 #include <span>
 
+#include "engine/contact/contacts.h"
 #include "engine/system/random.h"
 #include "support/game_test.h"
 #include "support/probe.h"
@@ -78,6 +79,22 @@ TEST_F(ContactRules, AnObjectReusedWithinAStepStartsAfresh) {
   shot.object().SetActive(true);
   game.Frame();
   EXPECT_THAT(Probe::Take(), ElementsAre("Shot exit Far", "Shot enter Far"));
+}
+
+TEST_F(ContactRules, TheUpcomingContactsAreThoseThatTheNextStepBegins) {
+  Probe& wall = Probe::Make("Wall");
+  Probe::Make("Old", {90, 0});
+  Probe& ball = Probe::Make("Ball", {300, 0});
+  game.Frame();
+  Probe::Take();
+  const Trigger& own = wall.Require<Trigger>();
+  EXPECT_THAT(Contacts::Get().Upcoming(own), IsEmpty());
+
+  ball.object().SetPosition({-95, 0});
+  ASSERT_THAT(Contacts::Get().Upcoming(own), ElementsAre(&ball.Require<Trigger>()));
+  game.Frame();
+  EXPECT_THAT(Probe::Take(), UnorderedElementsAre("Wall enter Ball", "Ball enter Wall"));
+  EXPECT_THAT(Contacts::Get().Upcoming(own), IsEmpty());
 }
 
 TEST_F(ContactRules, ATurnedBeamTouchesOnlyWhatLiesAlongIt) {

@@ -52,6 +52,20 @@ void Contacts::Step() {
   for (const Meeting& meeting : meetings_) Deliver(meeting);
 }
 
+std::vector<Trigger*> Contacts::Upcoming(const Trigger& trigger) const {
+  std::vector<Trigger*> upcoming;
+  if (trigger.body_ < 0) return upcoming;
+  const std::vector<int>& touching = bodies_[trigger.body_].touching;
+  const Patch shape = trigger.Shape();
+  for (int number = 0; number < std::ssize(bodies_); ++number) {
+    Trigger* other = bodies_[number].trigger;
+    if (other == nullptr || &other->object() == &trigger.object()) continue;
+    if (std::ranges::find(touching, number) != touching.end()) continue;
+    if (shape.Overlaps(other->Shape())) upcoming.push_back(other);
+  }
+  return upcoming;
+}
+
 void Contacts::FindMoved() {
   moved_.clear();
   // Each body leads to its trigger and on to its object, which lie anywhere on the heap, and on a

@@ -18,6 +18,10 @@ class Contacts {
   void Remove(Trigger& trigger);
 
   void Step();
+  // The triggers whose contact with `trigger` the next step would begin: those of other objects
+  // that overlap it as they all lie now and don't touch it yet. It looks at every running trigger,
+  // so it suits a rare question.
+  std::vector<Trigger*> Upcoming(const Trigger& trigger) const;
   // Called whenever a handler has returned.
   void DeliverExits() {
     if (!exits_.empty()) DeliverWaitingExits();

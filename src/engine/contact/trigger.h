@@ -13,6 +13,7 @@ class Trigger final : public Component {
   Vec2 size{100, 100};
   Vec2 offset;
 
+  bool running() const { return body_ >= 0; }
   Patch Shape() const { return object().toWorld().Apply(Rect::Around(offset, size)); }
   // The gap between the two boxes as they lie now; below 0 when they overlap.
   float DistanceTo(const Trigger& other) const { return Shape().DistanceTo(other.Shape()); }
