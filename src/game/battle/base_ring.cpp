@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/contact/contacts.h"
+#include "engine/contact/trigger.h"
 #include "game/battle/base.h"
 #include "game/battle/block.h"
 #include "game/battle/collision_world.h"
 #include "game/battle/director.h"
+#include "game/battle/shots/shot.h"
 #include "game/data/player_data.h"
 #include "game/framework/object_manager.h"
 #include "game/player/tank/player_tank_data.h"
@@ -31,6 +34,17 @@ constexpr float kRingTopAboveBase = 179.1F;
 
 // Around the base: a revival destroys the enemy tanks that reach into this.
 constexpr Rect kClearedOnRevival{{-250, -120.5F}, {250, 213.5F}};
+
+// What lies where a wall has just come up and would break it by touch once contacts are next
+// looked at. A shot in flight is left to meet the wall, as it would a moment later: one that
+// bursts there spares the base.
+std::vector<Ref<Trigger>> BodiesBreaking(const ObstaclesData& wall) {
+  std::vector<Ref<Trigger>> bodies;
+  for (Trigger* other : Contacts::Get().Upcoming(wall.Require<Trigger>())) {
+    if (other->Get<Shot>() == nullptr && wall.HurtBy(*other)) bodies.emplace_back(other);
+  }
+  return bodies;
+}
 
 }  // namespace
 
@@ -90,7 +104,7 @@ void CreateMap::EnhancedBase(ObstacleType benhance, bool bRecorvery) {
     if (const Object* wall = mBaseBrick[slot]) {
       // One that has just come up under a tank is about to break, and stays that way.
       if (world.HoldsFixed(*wall)) wall->Require<ObstaclesData>().SetWallType(benhance);
-    } else if (bRecorvery) {
+    } else if (bRecorvery && !waiting_walls_[slot]) {  // A held one comes up in its own time.
       ObstaclesData* rebuilt = RebuildWall(slot, mObjName, benhance);
       if (rebuilt == nullptr) continue;
       if (world.CanAddObstacles(*rebuilt)) {
@@ -102,43 +116,71 @@ void CreateMap::EnhancedBase(ObstacleType benhance, bool bRecorvery) {
   }
 }
 
+// A body that was in the ring as the walls came up would break them on its way out, so they wait
+// until it has left the ring, not just their own place.
 void CreateMap::Reborn(const std::string& Objname) {
   auto& world = MyCollider2DClass::Instance();
   ForgetBrokenWalls();
   for (size_t slot = 0; slot < kRingSize; ++slot) {
-    if (Object* wall = mBaseBrick[slot]) {
-      if (world.HoldsFixed(*wall)) continue;
-      // It came up under the player's tank or an ally, and waits for it to drive off.
-      waiting_walls_[slot] = wall->Require<ObstaclesData>().box();
-      ReturnToPool(*wall);
-      mBaseBrick[slot] = nullptr;
-    } else if (!waiting_walls_[slot]) {
-      if (auto* rebuilt = RebuildWall(slot, Objname, ObstacleType::BaseWall)) {
-        world.AddFixed(*rebuilt);
-      }
+    if (waiting_walls_[slot]) continue;
+    if (!mBaseBrick[slot]) {
+      ObstaclesData* rebuilt = RebuildWall(slot, Objname, ObstacleType::BaseWall);
+      if (rebuilt == nullptr) continue;
+      if (world.CanAddObstacles(*rebuilt)) world.AddFixed(*rebuilt);
     }
+    // Under a tank it came up with no hit points, and is not in the world.
+    auto& wall = mBaseBrick[slot]->Require<ObstaclesData>();
+    std::vector<Ref<Trigger>> bodies = BodiesBreaking(wall);
+    if (!world.HoldsFixed(wall.object()) || !bodies.empty())
+      HoldBack(slot, wall, std::move(bodies));
   }
   ClearAroundBase();
 }
 
+void CreateMap::HoldBack(size_t slot, ObstaclesData& wall, std::vector<Ref<Trigger>> bodies) {
+  waiting_walls_[slot] = HeldWall{wall.box(), std::move(bodies)};
+  MyCollider2DClass::Instance().RemoveFixed(wall.object());
+  ReturnToPool(wall.object());
+  mBaseBrick[slot] = nullptr;
+}
+
 void CreateMap::RaiseWaitingWalls() {
-  if (std::ranges::none_of(waiting_walls_, [](const auto& place) { return place.has_value(); })) {
+  if (std::ranges::none_of(waiting_walls_, [](const auto& held) { return held.has_value(); })) {
     return;
   }
   auto& world = MyCollider2DClass::Instance();
   ForgetBrokenWalls();
+  const Patch ring = RingShape();
   for (size_t slot = 0; slot < kRingSize; ++slot) {
-    std::optional<Box>& place = waiting_walls_[slot];
-    if (!place) continue;
-    // An upgrade may have raised it meanwhile.
-    if (const Object* wall = mBaseBrick[slot]) {
-      if (world.HoldsFixed(*wall)) place.reset();
+    std::optional<HeldWall>& held = waiting_walls_[slot];
+    if (!held) continue;
+    std::erase_if(held->bodies, [&](const Ref<Trigger>& body) {
+      return body == nullptr || !body->running() || !body->Shape().Overlaps(ring);
+    });
+    if (!held->bodies.empty() || !world.CanAddObstacles(held->box)) continue;
+    ObstaclesData* wall = RebuildWall(slot, mObjName, RingWallKind());
+    if (wall == nullptr) {
+      held.reset();
       continue;
     }
-    if (!world.CanAddObstacles(*place)) continue;
-    place.reset();
-    if (auto* wall = RebuildWall(slot, mObjName, RingWallKind())) world.AddFixed(*wall);
+    // Another body may have come meanwhile.
+    if (std::vector<Ref<Trigger>> bodies = BodiesBreaking(*wall); !bodies.empty()) {
+      HoldBack(slot, *wall, std::move(bodies));
+      continue;
+    }
+    held.reset();
+    world.AddFixed(*wall);
   }
+}
+
+Patch CreateMap::RingShape() const {
+  Rect ring = Rect::Around(ring_places_[0].xy(), grid::kCellSize);
+  for (const Vec3 place : ring_places_) {
+    const Rect cell = Rect::Around(place.xy(), grid::kCellSize);
+    ring.min = {std::min(ring.min.x, cell.min.x), std::min(ring.min.y, cell.min.y)};
+    ring.max = {std::max(ring.max.x, cell.max.x), std::max(ring.max.y, cell.max.y)};
+  }
+  return mObstacleBG->toWorld().Apply(ring);
 }
 
 ObstacleType CreateMap::RingWallKind() {

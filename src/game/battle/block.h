@@ -45,6 +45,8 @@ class ObstaclesData final : public Component {
 
   // Takes a hit from whatever carries the trigger.
   void BeAtt(Trigger& other);
+  // Whether a touch of what carries the trigger would cost it hit points or hits.
+  bool HurtBy(const Trigger& other) const;
   // Cracks now and breaks after `time`. The ramming tank runs this.
   Routine BePlayerAtt(float time);
 

@@ -8,6 +8,7 @@
 #include "game/data/player_data.h"
 #include "game/enemies/combat_sounds.h"
 #include "game/enemies/enemy_bullet_data.h"
+#include "game/enemies/shots/clearing_blast.h"
 #include "game/framework/audio_manager.h"
 #include "game/framework/object_manager.h"
 #include "game/framework/tags.h"
@@ -150,6 +151,23 @@ void SplitFireBullet(const PlayerBulletData& bullet, const Object& block) {
 }
 
 }  // namespace
+
+bool ObstaclesData::HurtBy(const Trigger& other) const {
+  if (other.Get<AmyBossBrickBoom>() != nullptr) return true;
+  if (const auto* bullet = other.Get<PlayerBulletData>()) {
+    if (bullet->mType == PlayerBulletType::Piercing) return false;
+  }
+  const std::optional<Hit> hit = HitOf(other);
+  if (!hit) return false;
+  switch (EffectOf(hit->attacker, mType)) {
+    case Effect::None:
+      return false;
+    case Effect::Strong:
+      return hit->damage >= static_cast<float>(needDamage);
+    default:
+      return true;
+  }
+}
 
 void ObstaclesData::BeAtt(Trigger& other) {
   if (const auto* bullet = other.Get<PlayerBulletData>()) {

@@ -18,6 +18,7 @@ class GameOver2;
 class JoysticControll;
 class ObstaclesData;
 class ShakeCamera;
+class Trigger;
 class WinLose;
 struct MapConfig;
 
@@ -180,11 +181,20 @@ class CreateMap final : public Component {
   void PlaceBase(const std::string& ring_template, Vec3 position);
   void ForgetBrokenWalls();
   ObstaclesData* RebuildWall(size_t slot, const std::string& name, ObstacleType type);
+  void HoldBack(size_t slot, ObstaclesData& wall, std::vector<Ref<Trigger>> bodies);
   void RaiseWaitingWalls();
+  // The ring with the base inside it, as they lie in the world.
+  Patch RingShape() const;
+
+  // A slot of the ring that a revival found taken. Its wall comes up once no tank stands in `box`,
+  // and the bodies that it found there, which break walls by touch, have left the ring.
+  struct HeldWall {
+    Box box;
+    std::vector<Ref<Trigger>> bodies;
+  };
 
   std::array<Vec3, kRingSize> ring_places_;
-  // Where a revival could not raise a wall, because a tank of the player's side stood there.
-  std::array<std::optional<Box>, kRingSize> waiting_walls_;
+  std::array<std::optional<HeldWall>, kRingSize> waiting_walls_;
   int arriving_ = 0;  // Tanks and bosses that are ordered and have not landed yet.
   Ref<Object> backdrop_;
   const Blueprint* backdrop_template_ = nullptr;

@@ -1,7 +1,14 @@
 #include "game/battle/base.h"
 
+#include <array>
+#include <functional>
+
 #include "battle_test.h"
+#include "game/battle/hazards/spiked_ball.h"
+#include "game/bosses/boss_move.h"
+#include "game/enemies/enemy_bullet.h"
 #include "game/ui/battle/revive_screen.h"
+#include "playtest/boss_staging.h"
 
 namespace redoubt {
 namespace {
@@ -20,6 +27,39 @@ class BaseTest : public BattleTest {
     }
     return places;
   }
+
+  // Runs until `done` and gives how many walls stand then. A wall that stands must not break.
+  int WatchRing(const std::function<bool()>& done, double seconds) {
+    std::array<bool, CreateMap::kRingSize> stood{};
+    int standing = 0;
+    const auto look = [&] {
+      standing = 0;
+      for (size_t slot = 0; slot < stood.size(); ++slot) {
+        const Object* wall = Director().mBaseBrick[slot];
+        const bool stands = wall != nullptr && wall->active() && World().HoldsFixed(*wall);
+        EXPECT_FALSE(stood[slot] && !stands) << "Wall " << slot << " broke.";
+        stood[slot] = stands;
+        standing += stands;
+      }
+    };
+    look();
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+          look();
+          return done();
+        },
+        seconds));
+    return standing;
+  }
+
+  // Whether nothing of `body` lies in the ring or on the base.
+  static bool OutOfRing(const Object& body, Vec2 size) {
+    const Rect ring{grid::PointOf({5, 0}).xy() - grid::kCellSize / 2,
+                    grid::PointOf({8, 2}).xy() + grid::kCellSize / 2};
+    return !Rect::Around(body.position().xy(), size).Overlaps(ring);
+  }
+
+  void Revive() { Director().mEndBG->Require<EndScene>().Reborn(); }
 };
 
 TEST_F(BaseTest, EachHarmfulShotCostsOnePointAndTheLastOneLosesTheBattle) {
@@ -141,6 +181,67 @@ TEST_F(BaseTest, AWallThatARevivalFindsTheTankInComesUpOnceTheTankHasLeft) {
   game.Frame();
   EXPECT_EQ(Ring(), whole);
   EXPECT_TRUE(Wall(6).mStone->active());
+}
+
+// The first boss, as its fire has just taken the base: whatever ring it stands on waits for it.
+TEST_F(BaseTest, AWallThatARevivalFindsABossOnComesUpOnceTheBossHasLeftTheRing) {
+  // 150 above the base, and at the bottom of its range, where it covers the whole ring.
+  for (const float row : {2.0F, 0.0F}) {
+    StartBattle(game);
+    Object& boss = PlaceBoss(1, {6.5F, row});
+    game.Frames(2);
+    ASSERT_LT(Ring().size(), 2) << row;
+    Base().mHp = 0;
+    ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+    Calm(boss.Require<BossFire>());
+    auto& mover = boss.Require<AmyBossMove>();
+    mover.mDir = DirCode::Right;
+    mover.mChangeDirTime = 0;
+
+    Revive();
+    // An upgrade that begins meanwhile leaves the walls to come up in their own time.
+    PlayerRecord().SetEnhance(ObstacleType::Stone, 60);
+    const Vec2 size{370, 350};
+    WatchRing([&] { return OutOfRing(boss, size); }, 6);
+    EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8) << row;
+    game.Frame();
+    for (size_t slot = 0; slot < CreateMap::kRingSize; ++slot)
+      EXPECT_TRUE(Wall(slot).mStone->active());
+    EXPECT_GT(Base().mHp, 0);
+  }
+}
+
+// It has rolled down the base's column, through the top of the ring and into the base.
+TEST_F(BaseTest, AWallThatARevivalFindsASpikedBallOnComesUpOnceTheBallHasLeftTheRing) {
+  StartBattle(game);
+  const auto& ball =
+      *Director()
+           .CreateStabballObstacles("Stabball", {6.5F, 10}, ObstacleType::SpikedBall, 1)
+           ->Get<Stabball>();
+  ShootAt(ball.object(), DirCode::Down);
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 5));
+  ASSERT_EQ(Ring().size(), 6);
+
+  Revive();
+  const Vec2 size{88, 88};
+  WatchRing([&] { return ball.mDir == DirCode::Up && OutOfRing(ball.object(), size); }, 2);
+  EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
+  EXPECT_GT(Base().mHp, 0);
+}
+
+// A shot in flight is no body that stays: the wall that comes up takes it, and spares the base.
+TEST_F(BaseTest, AShellOnTheRingAtARevivalBurstsOnTheWallThatComesUp) {
+  StartBattle(game);
+  Wall(6).mHp = Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+  const Vec2 top = grid::PointOf({6, 2}).xy();
+  SpawnPooled<AmyTankBullet>("AmyTanksBullet/Shell", top, Director().mAmyTankBG)
+      ->Launch(top, DirCode::Down);
+
+  Revive();
+  game.Run(0.5);
+  EXPECT_EQ(Base().mHp, 1);
+  EXPECT_EQ(Wall(6).mHp, Wall(6).mMaxHp - 1);
 }
 
 }  // namespace
