@@ -5,6 +5,7 @@
 
 #include "battle_test.h"
 #include "game/battle/hazards/spiked_ball.h"
+#include "game/battle/hazards/storm.h"
 #include "game/bosses/boss_move.h"
 #include "game/enemies/enemy_bullet.h"
 #include "game/ui/battle/revive_screen.h"
@@ -227,6 +228,24 @@ TEST_F(BaseTest, AWallThatARevivalFindsASpikedBallOnComesUpOnceTheBallHasLeftThe
   WatchRing([&] { return ball.mDir == DirCode::Up && OutOfRing(ball.object(), size); }, 2);
   EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
   EXPECT_GT(Base().mHp, 0);
+}
+
+TEST_F(BaseTest, AWallThatARevivalFindsTheStormOnComesUpOnceTheStormHasLeftTheRing) {
+  StartBattle(game);
+  const Vec3 top = Wall(6).object().position();
+  Director().CreateElectroTornado("ElectroTornado", top.x, top.y, top.z);
+  auto& storm = *Driver::All<ElectroTornado>().front();
+  storm.mDir = DirCode::Up;
+  storm.mChangeDirInterval = 1e6F;
+  game.Frames(2);
+  ASSERT_EQ(Ring().size(), 7);
+  Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+
+  Revive();
+  const Vec2 size{130, 130};
+  WatchRing([&] { return OutOfRing(storm.object(), size); }, 1);
+  EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
 }
 
 // A shot in flight is no body that stays: the wall that comes up takes it, and spares the base.
