@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 namespace redoubt {
 namespace {
@@ -30,7 +31,9 @@ std::string NotAFile(mode_t mode) {
   return "It is not a file";
 }
 
-PlayerFile CantRead(std::string problem) { return {.text = std::nullopt, .problem = problem}; }
+PlayerFile CantRead(std::string problem) {
+  return {.text = std::nullopt, .problem = std::move(problem)};
+}
 
 }  // namespace
 
