@@ -5,7 +5,7 @@ have() {
   case $1 in
   pc:*) pkg-config --exists "${1#pc:}" 2>/dev/null ;;
   file:*) [ -n "$(find /usr/share/fonts /usr/share/sounds /usr/share/soundfonts /usr/lib/llvm-* \
-    -name "${1#file:}" -print -quit 2>/dev/null)" ] ;;
+    /usr/lib/*-linux-gnu -name "${1#file:}" -print -quit 2>/dev/null)" ] ;;
   *) command -v "$1" >/dev/null ;;
   esac
 }

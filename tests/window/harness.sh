@@ -20,8 +20,9 @@ await() {
   done
 }
 
+# start_server [WIDTHxHEIGHT]
 start_server() {
-  Xvfb -displayfd 3 -screen 0 640x720x24 -fbdir "$work" -noreset -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${1:-640x720}x24" -fbdir "$work" -noreset -nolisten tcp \
     3>"$work/display" 2>/dev/null &
   server=$!
   await "the X server is up" grep -qs . "$work/display"
@@ -80,3 +81,38 @@ quit_game() {
   wait "$listener"
   expect_complaints "$1"
 }
+
+# The scripts that source this set `build` and `here`; these play the first stage, in place of which
+# there is an empty field.
+click_through_the_menu() {
+  local x y
+  while read -r x y; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+  done <<<"$taps"
+  is_saved NeedGuild 0 # As the first battle's cover lifts.
+}
+
+click_into_stage_1() {
+  cp --remove-destination "$here/empty_field.txt" "$work/game/data/Config/map1.txt"
+  new_player '{"LastAwardDay": 99999}'
+  start_game
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ $((WIDTH * 16)) -eq $((HEIGHT * 9)) ] || fail "the window is ${WIDTH}x$HEIGHT"
+  taps=$("$build/playtest" taps StartBtn,Stage1 --size "${WIDTH}x$HEIGHT")
+  xdotool windowfocus "$window"
+  await "the battle begins" click_through_the_menu
+}
+
+# drive_and_fire ARROW_KEY SAVED_KEY VALUE. The first Space closes the guide popup.
+drive_and_fire() {
+  xdotool keydown "$1" key space sleep 0.3 keyup "$1"
+  is_saved "$2" "$3"
+}
+
+is_still() {
+  local sum
+  sum=$(screen_sum)
+  sleep 0.5
+  [ "$(screen_sum)" = "$sum" ]
+}
+shows() { [ "$(screen_sum)" = "$1" ]; }

@@ -40,31 +40,6 @@ the_first_start_saves_the_system_language() {
   done
 }
 
-click_through_the_menu() {
-  local x y
-  while read -r x y; do
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-  done <<<"$taps"
-  is_saved NeedGuild 0 # As the first battle's cover lifts.
-}
-
-click_into_stage_1() {
-  cp --remove-destination "$here/empty_field.txt" "$work/game/data/Config/map1.txt"
-  new_player '{"LastAwardDay": 99999}'
-  start_game
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ $((WIDTH * 16)) -eq $((HEIGHT * 9)) ] || fail "the window is ${WIDTH}x$HEIGHT"
-  taps=$("$build/playtest" taps StartBtn,Stage1 --size "${WIDTH}x$HEIGHT")
-  xdotool windowfocus "$window"
-  await "the battle begins" click_through_the_menu
-}
-
-# drive_and_fire ARROW_KEY SAVED_KEY VALUE. The first Space closes the guide popup.
-drive_and_fire() {
-  xdotool keydown "$1" key space sleep 0.3 keyup "$1"
-  is_saved "$2" "$3"
-}
-
 keys_drive_the_tank_into_the_exit() {
   click_into_stage_1
   await "the stage is won" drive_and_fire Up unlockedLevel_normal 1
@@ -77,14 +52,6 @@ keys_turn_the_tank_and_shell_the_base() {
   await "the base falls" drive_and_fire Down saveAdCount 0
   quit_game 0
 }
-
-is_still() {
-  local sum
-  sum=$(screen_sum)
-  sleep 0.5
-  [ "$(screen_sum)" = "$sum" ]
-}
-shows() { [ "$(screen_sum)" = "$1" ]; }
 
 # A paused battle paints nothing anew, yet shows itself again once the desktop has lost it.
 a_paused_battle_comes_back_when_uncovered() {
