@@ -2,6 +2,7 @@
 
 #include "engine/system/input.h"
 #include "engine/system/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "platform/headless_platform.h"
 #include "support/game_test.h"
@@ -68,6 +69,69 @@ TEST_F(Widgets, AClickNeedsTheFingerOrKeyLiftedOnAButtonThatIsStillThere) {
   screen.Find("Right")->SetActive(false);
   game.Frame();
   EXPECT_THAT(Probe::Take(), ElementsAre("Right down", "Right up"));
+}
+
+// Presses 0.2 s apart, by the mouse, or by a new finger each time as a touch screen has it.
+void Clicks(Driver& game, Vec2 point, int times, bool touch = false) {
+  for (int click = 0; click < times; ++click) {
+    const int finger = touch ? click + 1 : 0;
+    game.Press(point, finger);
+    game.Frame();
+    game.Release(finger);
+    game.Frames(11);
+  }
+}
+
+TEST_F(Widgets, TheClicksAfterOneThatClosedADialogReachNothingThatLayBeneathIt) {
+  Object& screen = SpawnJson(game, R"({"components": {"Camera": {}}, "children": {
+      "Under": {"size": [400, 400], "components": {"Probe": {}, "Button": {"onClick": "Probe.Ping"}}},
+      "Dialog": {"size": [600, 600], "components": {"Probe": {}, "PointerTarget": {}}, "children": {
+        "Close": {"size": [400, 400], "components": {"Button": {"onClick": "Dialog:Probe.Hide"}}}}},
+      "Newer": {"active": false, "size": [400, 400], "components": {"Probe": {}, "Button": {"onClick": "Probe.Ping"}}}}})");
+  Object& dialog = *screen.Find("Dialog");
+  const auto reopen = [&] {
+    game.Run(1);
+    dialog.SetActive(true);
+  };
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch);
+    reopen();
+    Clicks(game, {}, 3, touch);
+    EXPECT_THAT(Probe::Take(), IsEmpty()) << "a double or a triple click";
+    game.Press({}, 5);
+    game.Frame();
+    EXPECT_TRUE(Input::Touches().empty()) << "a held back press is no touch either";
+    game.Release(5);
+    game.Frame();
+
+    game.Run(0.5);
+    Clicks(game, {}, 1, touch);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Under ping")) << "half a second after the last";
+  }
+
+  reopen();
+  Clicks(game, {}, 1);
+  Clicks(game, {150, 0}, 1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("Under ping")) << "elsewhere";
+
+  reopen();
+  Clicks(game, {}, 1);
+  screen.Find("Newer")->SetActive(true);
+  Clicks(game, {}, 1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("Newer ping")) << "a dialog that opened since";
+  screen.Find("Newer")->SetActive(false);
+
+  // A dialog that closes by itself, or when a click's sound has played.
+  for (const double later : {0.1, 1.0}) {
+    SCOPED_TRACE(later);
+    reopen();
+    dialog.Find("Close")->Require<Button>().onClick = {};
+    Clicks(game, {}, 1);
+    game.Run(later);
+    dialog.SetActive(false);
+    Clicks(game, {}, 1);
+    EXPECT_EQ(Probe::Take().size(), later < 0.5 ? 0U : 1U);
+  }
 }
 
 TEST_F(Widgets, TheNewestHeldKeyOfAGroupWins) {

@@ -82,6 +82,7 @@ class NewPlayer : public MenuTest {
     Tap("PauseBtn");
     Tap("PausePanel/Window/Exit");
     ASSERT_TRUE(Appears("StartBtn"));
+    game.Run(0.5);  // Start stands where Exit did: a press on it any sooner ends a double click.
   }
 };
 

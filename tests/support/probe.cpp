@@ -19,7 +19,7 @@ struct Notebook {
 
 COMPONENT(Probe) {
   FIELDS(number, friendObject, notesLife);
-  HANDLERS(Ping, Down, Up);
+  HANDLERS(Ping, Down, Up, Hide);
 }
 
 Probe::Notes Probe::Take() { return std::exchange(Engine::Local<Notebook>().notes, {}); }

@@ -23,6 +23,7 @@ class Probe : public Component {
   void Ping() { Note("ping"); }
   void Down() { Note("down"); }
   void Up() { Note("up"); }
+  void Hide() { object().SetActive(false); }
 
   int number = 0;
   Ref<Object> friendObject;

@@ -7,6 +7,7 @@
 #include "engine/host/platform.h"
 #include "engine/host/viewport.h"
 #include "engine/system/screen.h"
+#include "engine/system/time.h"
 
 namespace redoubt {
 namespace {
@@ -26,6 +27,7 @@ void InputState::BeginFrame() {
   pressed_.clear();
   typed_.clear();
   widgets_.ReleaseVanished();
+  double_clicks_.Notice(Time::Real());
   Contacts::Get().DeliverExits();
 
   for (InputEvent& event : Engine::platform().PollInput()) waiting_.push_back(std::move(event));
@@ -76,17 +78,23 @@ void InputState::TakeFinger(const InputEvent& event) {
   const Vec2 point = Screen::ToWorld(pointer_);
 
   if (touch == nullptr) {
+    // Held back, it never becomes a touch, nor do its moves and its lifting.
+    if (!double_clicks_.Admits(pointer_, WidgetInput::TargetAt(point), Time::Real())) return;
     size_t number = 0;
     while (std::ranges::count(touches_, static_cast<int>(number), &Touch::finger) > 0) ++number;
     platform_fingers_.resize(std::max(platform_fingers_.size(), number + 1));
     platform_fingers_[number] = event.finger;
     touches_.push_back({static_cast<int>(number), TouchPhase::Began, pointer_});
-    return widgets_.FingerDown(touches_.back().finger, point);
+    double_clicks_.Pressed(static_cast<int>(number), pointer_, WidgetInput::TargetsAt(point));
+    return widgets_.FingerDown(static_cast<int>(number), point);
   }
   const bool lifted = event.kind == Kind::FingerUp;
   *touch = {touch->finger, lifted ? TouchPhase::Ended : TouchPhase::Moved, pointer_};
   widgets_.FingerMove(touch->finger, point);
-  if (lifted) widgets_.FingerUp(touch->finger);
+  if (!lifted) return;
+  widgets_.FingerUp(touch->finger);
+  double_clicks_.Released(touch->finger, Time::Real());
+  double_clicks_.Notice(Time::Real());
 }
 
 void InputState::LiftEverything() {

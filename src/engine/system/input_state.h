@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/system/input.h"
+#include "engine/widgets/double_click_guard.h"
 #include "engine/widgets/widget_input.h"
 
 namespace redoubt {
@@ -35,6 +36,7 @@ class InputState {
   std::vector<Key> pressed_;
   std::string typed_;
   WidgetInput widgets_;
+  DoubleClickGuard double_clicks_;
 };
 
 }  // namespace redoubt

@@ -19,15 +19,18 @@ bool Covers(const Object& object, Vec2 point) {
   return has_area && object.box().Contains(object.toWorld().Unapply(point));
 }
 
-Object* TargetBelow(Object& object, Vec2 point) {
-  if (!object.activeInScene()) return nullptr;
+// Shows `visit` each object that takes a finger at the point, topmost first, until it says that
+// this one will do.
+template <class Visit>
+bool VisitTargets(Object& object, Vec2 point, const Visit& visit) {
+  if (!object.activeInScene()) return false;
   const bool covers = Covers(object, point);
-  if (!covers && object.size() != Vec2() && object.Get<ScrollView>()) return nullptr;
+  if (!covers && object.size() != Vec2() && object.Get<ScrollView>()) return false;
   for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
-    if (Object* target = TargetBelow(**child, point)) return target;
+    if (VisitTargets(**child, point, visit)) return true;
   }
   const auto* target = covers ? object.Get<PointerTarget>() : nullptr;
-  return target != nullptr && target->running() ? &object : nullptr;
+  return target != nullptr && target->running() && visit(object);
 }
 
 template <class Argument>
@@ -58,7 +61,23 @@ KeyBinding* BindingBelow(Object& object, Key key) {
 
 }  // namespace
 
-Object* WidgetInput::TargetAt(Vec2 point) { return TargetBelow(World::Get().sceneRoot(), point); }
+Object* WidgetInput::TargetAt(Vec2 point) {
+  Object* found = nullptr;
+  VisitTargets(World::Get().sceneRoot(), point, [&found](Object& target) {
+    found = &target;
+    return true;
+  });
+  return found;
+}
+
+std::vector<Object*> WidgetInput::TargetsAt(Vec2 point) {
+  std::vector<Object*> targets;
+  VisitTargets(World::Get().sceneRoot(), point, [&targets](Object& target) {
+    targets.push_back(&target);
+    return false;
+  });
+  return targets;
+}
 
 void WidgetInput::Scroll(Vec2 point, float notches) {
   const Object* target = TargetAt(point);
