@@ -46,6 +46,32 @@ keys_drive_the_tank_into_the_exit() {
   quit_game 0
 }
 
+# The start screen comes after the logo, so a try may open something else, which the back key
+# closes. Each panel pops in before it is pressed.
+open_the_rating_prompt() {
+  xdotool key Escape mousemove --window "$window" "$1" "$2" click 1 sleep 0.5 \
+    mousemove --window "$window" "$3" "$4" click 1 sleep 0.5
+  is_saved ShowFeedBackCount '[1-9][0-9]*'
+}
+
+# Beneath the rating prompt's "No" lies the settings' "Français": a double click on "No" closes the
+# prompt, and its second click goes nowhere. A click there a moment later is no double click.
+a_double_click_closes_the_rating_prompt_and_no_more() {
+  new_player '{"LastAwardDay": 99999, "language": 6}'
+  start_game
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local sx sy rx ry nx ny
+  { read -r sx sy && read -r rx ry && read -r nx ny; } < <("$build/playtest" taps \
+    SettingsBtn,RateBtn,No --size "${WIDTH}x$HEIGHT")
+  xdotool windowfocus "$window"
+  await "the rating prompt opens" open_the_rating_prompt "$sx" "$sy" "$rx" "$ry"
+  xdotool mousemove --window "$window" "$nx" "$ny" click --repeat 2 --delay 120 1 sleep 1
+  is_saved language 6 || fail "the double click changed the language"
+  xdotool click 1
+  await "a later click chooses French" is_saved language 7
+  quit_game 0
+}
+
 # Nothing but the player's own shell can bring on the revive screen, which uses up the one offer.
 keys_turn_the_tank_and_shell_the_base() {
   click_into_stage_1
@@ -251,6 +277,7 @@ new_player
 install_game "$build"
 start_server
 for check in without_a_display_or_data_it_says_why the_first_start_saves_the_system_language \
+  a_double_click_closes_the_rating_prompt_and_no_more \
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
   a_paused_battle_comes_back_when_uncovered garbage_preferences_are_set_aside \
   an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
