@@ -16,11 +16,27 @@ class MemorySaveStore : public SaveStore {
     return text;
   }
   void KeepCopy() override { setAside = text; }
-  void Save(std::string new_text) override { text = std::move(new_text); }
-  void Flush() override {}
+  void Save(std::string new_text) override {
+    unsaved = std::move(new_text);
+    Flush();
+  }
+  void Flush() override {
+    if (!unsaved) return;
+    failing_ = full;
+    if (!full) text = std::exchange(unsaved, std::nullopt);
+  }
+  std::optional<Failure> Failing() const override {
+    if (!failing_) return std::nullopt;
+    return Failure{"/saves", std::make_error_code(std::errc::no_space_on_device)};
+  }
 
   std::optional<std::string> text;
   std::optional<std::string> setAside;
+  bool full = false;  // Nothing new is kept while it is set.
+  std::optional<std::string> unsaved;
+
+ private:
+  bool failing_ = false;
 };
 
 }  // namespace redoubt

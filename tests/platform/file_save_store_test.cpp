@@ -83,9 +83,13 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   SaveAndQuit("{old}");
   fs::create_directory(folder + "/preferences.json.tmp");  // Stops even the superuser.
   FileSaveStore store(folder);
+  EXPECT_EQ(store.Failing(), std::nullopt);
   for (const char* text : {"{1}", "{2}"}) {
     store.Save(text);
     store.Flush();
+    EXPECT_EQ(store.Failing(),
+              (SaveStore::Failure{folder, std::make_error_code(std::errc::is_a_directory)}))
+        << text;
   }
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(Get("preferences.json"), "{old}");
@@ -93,6 +97,22 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   fs::remove(folder + "/preferences.json.tmp");
   store.Flush();
   EXPECT_EQ(Get("preferences.json"), "{2}");
+  EXPECT_EQ(store.Failing(), std::nullopt);
+}
+
+// Nothing is written while what can't be used can't be set aside, and that is a failure to save.
+TEST_F(FileSaveStoreTest, ATextThatCantBeSetAsideIsAFailureToSave) {
+  SaveAndQuit("{odd}");
+  fs::create_directory(folder + "/preferences.damaged-1.json.tmp");
+  FileSaveStore store(folder);
+  store.Load(IsWhole);
+  store.KeepCopy();
+  EXPECT_EQ(store.Failing(),
+            (SaveStore::Failure{folder, std::make_error_code(std::errc::is_a_directory)}));
+  store.Save("{mended}");
+  store.Flush();
+  EXPECT_EQ(Get("preferences.json"), "{odd}");
+  EXPECT_EQ(errors, 1);
 }
 
 // None of these can be read even by the superuser, and a pipe or a device would keep the game

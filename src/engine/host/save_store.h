@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace redoubt {
 
 // Where the preferences are kept between runs, as one text. Whatever goes wrong is logged as an
-// error, once, and never costs what was saved before.
+// error, once, is told through Failing while it lasts, and never costs what was saved before.
 class SaveStore {
  public:
   using Check = std::function<bool(std::string_view)>;
@@ -27,8 +28,17 @@ class SaveStore {
   virtual void KeepCopy() = 0;
   // Returns at once; the text reaches the disk whole, within a second.
   virtual void Save(std::string text) = 0;
-  // Returns when the last text is on the disk.
+  // Returns when the last text is on the disk, or has failed to get there once more.
   virtual void Flush() = 0;
+
+  // Why what was saved last is not on the disk: where it should be, and what the system said.
+  struct Failure {
+    std::string folder;
+    std::error_code error;
+    bool operator==(const Failure&) const = default;
+  };
+  // Nothing while all is kept. Saving is tried again with each new text, and at each Flush.
+  virtual std::optional<Failure> Failing() const = 0;
 };
 
 }  // namespace redoubt

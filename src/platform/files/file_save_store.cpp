@@ -97,10 +97,15 @@ std::optional<std::string> FileSaveStore::Recover(const Check& is_whole) {
   }
   std::optional<std::string> backup = std::move(saved.text);
   if (backup && !is_whole(*backup)) backup.reset();
-  frozen_ = !SetAside(main_path_) || (!backup && Exists(backup_path_) && !SetAside(backup_path_));
+  std::error_code error = SetAside(main_path_);
+  if (!error && !backup && Exists(backup_path_)) error = SetAside(backup_path_);
   Log::Error(main_path_, " is damaged; ", backup ? "using the last good copy" : "starting afresh",
-             frozen_ ? ", and saving nothing, as it can't be set aside" : " and setting it aside");
-  if (frozen_) return backup;
+             error ? ", and saving nothing, as it can't be set aside: " + error.message()
+                   : " and setting it aside");
+  if (error) {
+    Freeze(error);
+    return backup;
+  }
   if (backup) {
     Save(*backup);
   } else {
@@ -111,11 +116,21 @@ std::optional<std::string> FileSaveStore::Recover(const Check& is_whole) {
 }
 
 // Where it can, it leaves the file in place too: a missing one would read as a first run.
-bool FileSaveStore::SetAside(const std::string& path) {
+std::error_code FileSaveStore::SetAside(const std::string& path) {
   int number = 1;
   while (Exists(DamagedPath(number))) ++number;
   const std::string aside = DamagedPath(number);
-  return link(path.c_str(), aside.c_str()) == 0 || std::rename(path.c_str(), aside.c_str()) == 0;
+  if (link(path.c_str(), aside.c_str()) == 0 || std::rename(path.c_str(), aside.c_str()) == 0) {
+    return {};
+  }
+  return {errno, std::generic_category()};
+}
+
+// Nothing is written from now on, lest a damaged file that is still needed be lost.
+void FileSaveStore::Freeze(std::error_code error) {
+  frozen_ = true;
+  const std::scoped_lock lock(mutex_);
+  failure_ = Failure{folder_, error};
 }
 
 void FileSaveStore::KeepCopy() {
@@ -125,7 +140,7 @@ void FileSaveStore::KeepCopy() {
     if (ReadSaved(DamagedPath(number)).text == loaded_) return;
   }
   if (const std::error_code error = ReplacePlayerFile(DamagedPath(number), *loaded_)) {
-    frozen_ = true;
+    Freeze(error);
     Log::Error("saving nothing, as ", main_path_, " can't be set aside: ", error.message());
   }
 }
@@ -154,13 +169,23 @@ void FileSaveStore::WriteUnsaved() {
 
   std::error_code error = ReplacePlayerFile(main_path_, *text);
   if (!error) error = ReplacePlayerFile(backup_path_, *text);
-  if (!error) return;
+  lock.lock();
+  if (!error) {
+    failure_.reset();
+    complained_ = false;
+    return;
+  }
   if (!std::exchange(complained_, true)) {
     Log::Error("can't save progress in ", folder_, ": ", error.message());
   }
-  // There may be room again by the next flush.
-  lock.lock();
+  failure_ = Failure{folder_, error};
+  // There may be room again by the next text or flush.
   if (!unsaved_) unsaved_ = std::move(text);
+}
+
+std::optional<SaveStore::Failure> FileSaveStore::Failing() const {
+  const std::scoped_lock lock(mutex_);
+  return failure_;
 }
 
 }  // namespace redoubt

@@ -30,12 +30,14 @@ class FileSaveStore : public SaveStore {
   void KeepCopy() override;
   void Save(std::string text) override;
   void Flush() override;
+  std::optional<Failure> Failing() const override;
 
  private:
   std::optional<std::string> CantRead(const std::string& path, const std::string& problem);
   std::optional<std::string> Refuse(std::string problem);
   std::optional<std::string> Recover(const Check& is_whole);
-  bool SetAside(const std::string& path);
+  std::error_code SetAside(const std::string& path);
+  void Freeze(std::error_code error);
   std::string DamagedPath(int number) const;
   void WriteUnsaved();
 
@@ -46,12 +48,13 @@ class FileSaveStore : public SaveStore {
   bool opened_ = false;
   int lock_ = -1;  // The folder, locked while this copy of the game uses it.
   std::optional<std::string> problem_;
-  bool frozen_ = false;      // Nothing may be written: a damaged file couldn't be set aside, or
-                             // the saved game can't be used at all.
-  bool complained_ = false;  // The writer's own.
+  bool frozen_ = false;  // Nothing may be written: a damaged file couldn't be set aside, or
+                         // the saved game can't be used at all.
 
-  std::mutex mutex_;
-  std::optional<std::string> unsaved_;  // Under the mutex.
+  mutable std::mutex mutex_;
+  std::optional<std::string> unsaved_;  // Under the mutex, and so are the next two.
+  std::optional<Failure> failure_;
+  bool complained_ = false;
   Worker writer_{Threading::Background};
 };
 
