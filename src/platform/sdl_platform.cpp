@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -201,6 +202,53 @@ std::unique_ptr<Platform> OpenSdlPlatform() {
   }
   return std::make_unique<SdlPlatform>(std::move(data), std::move(sdl), std::move(saves),
                                        std::move(window));
+}
+
+namespace {
+
+// X11 draws a box in the fonts of the C locale, which have no letters beyond Latin, so it speaks
+// English as the refusals at the start do. The notice in the game has said it all in the player's
+// language by then.
+bool AskToTryAgain(const SaveStore::Failure& failure) {
+  const std::string message =
+      Concat("Your progress can't be saved in\n", failure.folder, '\n', failure.error.message(),
+             "\n\nIf you quit now, what is not saved is lost.");
+  enum Answer { kQuit, kTryAgain };
+  // SDL lays the buttons out from right to left.
+  const std::array<SDL_MessageBoxButtonData, 2> buttons{{
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kQuit, "Quit without saving"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, "Try again"},
+  }};
+  const SDL_MessageBoxData box{
+      .flags = SDL_MESSAGEBOX_WARNING,
+      .window = nullptr,
+      .title = "Redoubt",
+      .message = message.c_str(),
+      .numbuttons = static_cast<int>(buttons.size()),
+      .buttons = buttons.data(),
+      .colorScheme = nullptr,
+  };
+  int answer = kQuit;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    Log::Error("can't ask whether to try again: ", SDL_GetError());
+    return false;
+  }
+  return answer == kTryAgain;
+}
+
+}  // namespace
+
+bool KeepProgress(SaveStore& saves) {
+  saves.Flush();
+  while (const std::optional<SaveStore::Failure> failure = saves.Failing()) {
+    if (!AskToTryAgain(*failure)) {
+      Log::Error("quit with progress that can't be saved in ", failure->folder, ": ",
+                 failure->error.message());
+      return false;
+    }
+    saves.Flush();
+  }
+  return true;
 }
 
 }  // namespace redoubt

@@ -10,4 +10,9 @@ namespace redoubt {
 // there is no display or no data folder.
 std::unique_ptr<Platform> OpenSdlPlatform();
 
+// Whether all progress is on the disk as the game ends. While it can't be saved, the player is
+// asked in a box whether to try again, say once they have made room, or to go without it, which
+// is said in the log too.
+bool KeepProgress(SaveStore& saves);
+
 }  // namespace redoubt

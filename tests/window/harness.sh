@@ -2,7 +2,9 @@
 
 work=$(mktemp -d)
 server='' game=''
-trap 'kill -9 $game 2>/dev/null || true; kill $server 2>/dev/null || true; wait; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+mounted='' # A small disk of the test's own, while there is one.
+trap 'kill -9 $game 2>/dev/null || true; kill $server 2>/dev/null || true; wait
+  [ -z "$mounted" ] || umount "$mounted"; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAILED: $*"
@@ -116,3 +118,29 @@ is_still() {
   [ "$(screen_sum)" = "$sum" ]
 }
 shows() { [ "$(screen_sum)" = "$1" ]; }
+
+# The box's name is of a kind that xdotool can't read.
+find_box() {
+  local id
+  for id in $(xwininfo -root -children | awk '$2 == "\"Redoubt\":" { print $1 }'); do
+    if [ $((id)) -ne "${window:-0}" ] && xwininfo -id "$id" | grep -q IsViewable; then
+      box=$((id))
+      return 0
+    fi
+  done
+  return 1
+}
+
+# quit_asked KEY STATUS [COMMAND...]: quits as a desktop does, while progress can't be saved, and
+# answers the box that asks whether to go without it, after the command.
+quit_asked() {
+  kill -TERM "$game"
+  await "the game asks before it goes" find_box
+  "${@:3}"
+  xdotool windowfocus "$box" key "$1"
+  local status=0
+  wait "$game" || status=$?
+  game=''
+  wait "$listener"
+  [ $status -eq "$2" ] || fail "exited with $status"
+}

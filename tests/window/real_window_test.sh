@@ -102,12 +102,15 @@ garbage_preferences_are_set_aside() {
   grep -q 77garbage "${saved%/*}/preferences.damaged-1.json" || fail "the garbage is gone"
 }
 
-# No language is saved, so the game has something to write at once, and again as it quits.
+# No language is saved, so the game has something to write at once, and again as it quits. It
+# plays on, and asks before it goes without what it can't save.
 runs_without_saving() {
   start_game "$@"
   await "the game complains" grep -q "can't save" "$work/stderr"
   await_moving_picture
-  quit_game 1
+  quit_asked Escape 1
+  expect_complaints 2
+  grep -q "quit with progress that can't be saved" "$work/stderr" || fail "did not say so"
   [ "$(cat "${saved%/*}"/*)" = '{"money": 77}' ] || fail "the saved game was touched"
 }
 
@@ -117,18 +120,6 @@ an_unwritable_folder_costs_nothing() {
   local as_mortal=()
   [ "$(id -u)" -ne 0 ] || as_mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
   runs_without_saving "${as_mortal[@]}"
-}
-
-# The box's name is of a kind that xdotool can't read.
-find_box() {
-  local id
-  for id in $(xwininfo -root -children | awk '$2 == "\"Redoubt\":" { print $1 }'); do
-    if [ $((id)) -ne "${window:-0}" ] && xwininfo -id "$id" | grep -q IsViewable; then
-      box=$((id))
-      return 0
-    fi
-  done
-  return 1
 }
 
 # refuses_in_a_box LINES COMMAND...: the player is shown why the game won't start, in a box that
@@ -204,9 +195,28 @@ a_second_copy_leaves_the_first_alone() {
   is_saved money 77 || fail "the first copy lost its progress"
 }
 
+# On a small disk of its own that is full, where the superuser can make one; else on a limit.
 a_full_disk_costs_nothing() {
   new_player '{"money": 77}'
-  runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
+  if [ "$(id -u)" -ne 0 ]; then
+    runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
+    return
+  fi
+  mount -t tmpfs -o size=64k tmpfs "$XDG_DATA_HOME"
+  mounted=$XDG_DATA_HOME
+  mkdir "${saved%/*}"
+  printf %s '{"money": 77}' >"$saved"
+  dd if=/dev/zero of="$XDG_DATA_HOME/filler" bs=4k 2>/dev/null || true
+  runs_without_saving
+
+  # Room is made while the game asks, and it saves what it had.
+  start_game
+  await "the game complains" grep -q "No space left" "$work/stderr"
+  quit_asked Return 0 rm "$XDG_DATA_HOME/filler"
+  expect_complaints 1
+  is_saved language 3 || fail "it did not save once there was room"
+  umount "$mounted"
+  mounted=''
 }
 
 is_sized() {
