@@ -33,8 +33,7 @@ TEST_F(SaveNotice, SaysSoWhileATalentBoughtIsNotKeptAndGoesOnceItIs) {
   EXPECT_EQ(Said(), "Your progress can't be saved / /saves / The disk is full");
   player().mLanguage = LanguageId::German;
   game.Frame();
-  EXPECT_EQ(Said(),
-            "Dein Fortschritt kann nicht gespeichert werden / /saves / Der Datenträger ist voll");
+  EXPECT_EQ(Said(), "Fortschritt wird nicht gespeichert / /saves / Der Datenträger ist voll");
 
   game.saves().full = false;
   game.TapKey(Key::Back);
