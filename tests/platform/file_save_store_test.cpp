@@ -100,19 +100,28 @@ TEST_F(FileSaveStoreTest, FailedWritesAreSaidOnceCostNothingAndAreTriedAgain) {
   EXPECT_EQ(store.Failing(), std::nullopt);
 }
 
-// Nothing is written while what can't be used can't be set aside, and that is a failure to save.
-TEST_F(FileSaveStoreTest, ATextThatCantBeSetAsideIsAFailureToSave) {
+// Nothing is written while what was found damaged can't be set aside, which is a failure to save
+// and is tried again with each text.
+TEST_F(FileSaveStoreTest, WhatCantBeSetAsideHoldsBackSavingUntilItCanBe) {
   SaveAndQuit("{odd}");
-  fs::create_directory(folder + "/preferences.damaged-1.json.tmp");
+  const std::string block = folder + "/preferences.damaged-1.json.tmp";
+  fs::create_directory(block);  // Stops even the superuser.
   FileSaveStore store(folder);
   store.Load(IsWhole);
   store.KeepCopy();
-  EXPECT_EQ(store.Failing(),
-            (SaveStore::Failure{folder, std::make_error_code(std::errc::is_a_directory)}));
   store.Save("{mended}");
   store.Flush();
+  EXPECT_EQ(store.Failing(),
+            (SaveStore::Failure{folder, std::make_error_code(std::errc::is_a_directory)}));
   EXPECT_EQ(Get("preferences.json"), "{odd}");
   EXPECT_EQ(errors, 1);
+
+  fs::remove(block);
+  store.Save("{mended again}");
+  store.Flush();
+  EXPECT_EQ(store.Failing(), std::nullopt);
+  EXPECT_EQ(Get("preferences.damaged-1.json"), "{odd}");
+  EXPECT_EQ(Get("preferences.json"), "{mended again}");
 }
 
 // None of these can be read even by the superuser, and a pipe or a device would keep the game

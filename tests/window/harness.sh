@@ -75,9 +75,16 @@ expect_complaints() {
   [ "$(wc -l <"$work/stderr")" -eq "$1" ] || fail "expected $1 line(s) on stderr"
 }
 
+# It asks only while progress can't be saved.
+has_ended_unasked() {
+  ! find_box || fail "the game asked before it went"
+  ! kill -0 "$game" 2>/dev/null
+}
+
 # quit_game COMPLAINTS
 quit_game() {
   kill -TERM "$game"
+  await "the game ends" has_ended_unasked
   wait "$game" || fail "the game exited with $?"
   game=''
   wait "$listener"

@@ -122,6 +122,23 @@ an_unwritable_folder_costs_nothing() {
   runs_without_saving "${as_mortal[@]}"
 }
 
+# A damaged file that can't be set aside holds back saving, which is told and tried again, until
+# the folder can be written.
+a_damaged_file_is_set_aside_once_it_can_be() {
+  new_player '{"money": 77garbage'
+  chmod a-w "${saved%/*}"
+  local as_mortal=()
+  [ "$(id -u)" -ne 0 ] || as_mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+  start_game "${as_mortal[@]}"
+  await "the game complains" grep -q "can't save" "$work/stderr"
+  await_moving_picture
+  [ "$(ls -A "${saved%/*}")" = preferences.json ] || fail "something was written beside it"
+  chmod u+w "${saved%/*}"
+  quit_game 2
+  grep -q 77garbage "${saved%/*}/preferences.damaged-1.json" || fail "the garbage is gone"
+  is_saved language 3 || fail "nothing was saved once it could be"
+}
+
 # refuses_in_a_box LINES COMMAND...: the player is shown why the game won't start, in a box that
 # closes by a key, and it says so on stderr too.
 refuses_in_a_box() {
@@ -291,6 +308,7 @@ for check in without_a_display_or_data_it_says_why the_first_start_saves_the_sys
   keys_drive_the_tank_into_the_exit keys_turn_the_tank_and_shell_the_base \
   a_paused_battle_comes_back_when_uncovered garbage_preferences_are_set_aside \
   an_unwritable_folder_costs_nothing a_full_disk_costs_nothing \
+  a_damaged_file_is_set_aside_once_it_can_be \
   an_unreadable_saved_game_is_left_alone what_is_no_file_is_left_alone \
   a_second_copy_leaves_the_first_alone \
   f11_and_alt_enter_fill_the_screen_and_it_holds the_menu_entry_starts_the_installed_game; do

@@ -97,21 +97,21 @@ std::optional<std::string> FileSaveStore::Recover(const Check& is_whole) {
   }
   std::optional<std::string> backup = std::move(saved.text);
   if (backup && !is_whole(*backup)) backup.reset();
-  std::error_code error = SetAside(main_path_);
-  if (!error && !backup && Exists(backup_path_)) error = SetAside(backup_path_);
-  Log::Error(main_path_, " is damaged; ", backup ? "using the last good copy" : "starting afresh",
-             error ? ", and saving nothing, as it can't be set aside: " + error.message()
-                   : " and setting it aside");
-  if (error) {
-    Freeze(error);
-    return backup;
-  }
-  if (backup) {
-    Save(*backup);
-  } else {
-    unlink(main_path_.c_str());
-    unlink(backup_path_.c_str());
-  }
+  const bool backup_damaged = !backup && Exists(backup_path_);
+  KeepFirst([this, backup_damaged, afresh = !backup] {
+    std::error_code error = SetAside(main_path_);
+    if (!error && backup_damaged) error = SetAside(backup_path_);
+    if (!error && afresh) {
+      unlink(main_path_.c_str());
+      unlink(backup_path_.c_str());
+    }
+    return error;
+  });
+  if (backup) Save(*backup);
+  Flush();
+  Log::Error(
+      main_path_, " is damaged; ", backup ? "using the last good copy" : "starting afresh",
+      Failing() ? ", and saving nothing until it can be set aside" : " and setting it aside");
   return backup;
 }
 
@@ -126,23 +126,23 @@ std::error_code FileSaveStore::SetAside(const std::string& path) {
   return {errno, std::generic_category()};
 }
 
-// Nothing is written from now on, lest a damaged file that is still needed be lost.
-void FileSaveStore::Freeze(std::error_code error) {
-  frozen_ = true;
-  const std::scoped_lock lock(mutex_);
-  failure_ = Failure{folder_, error};
-}
-
 void FileSaveStore::KeepCopy() {
   if (!loaded_ || frozen_) return;
-  int number = 1;
-  for (; Exists(DamagedPath(number)); ++number) {
-    if (ReadSaved(DamagedPath(number)).text == loaded_) return;
+  KeepFirst([this, copy = *loaded_] {
+    int number = 1;
+    for (; Exists(DamagedPath(number)); ++number) {
+      if (ReadSaved(DamagedPath(number)).text == copy) return std::error_code();
+    }
+    return ReplacePlayerFile(DamagedPath(number), copy);
+  });
+}
+
+void FileSaveStore::KeepFirst(Step step) {
+  {
+    const std::scoped_lock lock(mutex_);
+    first_.push_back(std::move(step));
   }
-  if (const std::error_code error = ReplacePlayerFile(DamagedPath(number), *loaded_)) {
-    Freeze(error);
-    Log::Error("saving nothing, as ", main_path_, " can't be set aside: ", error.message());
-  }
+  writer_.Post([this] { WriteUnsaved(); });
 }
 
 std::string FileSaveStore::DamagedPath(int number) const {
@@ -163,14 +163,22 @@ void FileSaveStore::Flush() {
 
 void FileSaveStore::WriteUnsaved() {
   std::unique_lock lock(mutex_);
+  std::deque<Step> first = std::exchange(first_, {});
   std::optional<std::string> text = std::exchange(unsaved_, std::nullopt);
   lock.unlock();
-  if (!text) return;
 
-  std::error_code error = ReplacePlayerFile(main_path_, *text);
-  if (!error) error = ReplacePlayerFile(backup_path_, *text);
+  std::error_code error;
+  while (!first.empty() && !(error = first.front()())) first.pop_front();
+  if (!error && text) error = ReplacePlayerFile(main_path_, *text);
+  if (!error && text) error = ReplacePlayerFile(backup_path_, *text);
+
   lock.lock();
+  // What came meanwhile goes after what is still to be done.
+  first.insert(first.end(), std::make_move_iterator(first_.begin()),
+               std::make_move_iterator(first_.end()));
+  first_ = std::move(first);
   if (!error) {
+    if (!first_.empty() || unsaved_) return;
     failure_.reset();
     complained_ = false;
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,8 +38,11 @@ class FileSaveStore : public SaveStore {
   std::optional<std::string> CantRead(const std::string& path, const std::string& problem);
   std::optional<std::string> Refuse(std::string problem);
   std::optional<std::string> Recover(const Check& is_whole);
+  using Step = std::function<std::error_code()>;
+
   std::error_code SetAside(const std::string& path);
-  void Freeze(std::error_code error);
+  // Has the writer do this before it writes any text, and try it again until it is done.
+  void KeepFirst(Step step);
   std::string DamagedPath(int number) const;
   void WriteUnsaved();
 
@@ -48,11 +53,12 @@ class FileSaveStore : public SaveStore {
   bool opened_ = false;
   int lock_ = -1;  // The folder, locked while this copy of the game uses it.
   std::optional<std::string> problem_;
-  bool frozen_ = false;  // Nothing may be written: a damaged file couldn't be set aside, or
-                         // the saved game can't be used at all.
+  bool frozen_ = false;  // Nothing may be written: the saved game can't be used at all.
 
   mutable std::mutex mutex_;
-  std::optional<std::string> unsaved_;  // Under the mutex, and so are the next two.
+  std::optional<std::string> unsaved_;  // Under the mutex, and so are the next three.
+  // Copies of what was found damaged, which must be on the disk before any new text is.
+  std::deque<Step> first_;
   std::optional<Failure> failure_;
   bool complained_ = false;
   Worker writer_{Threading::Background};
