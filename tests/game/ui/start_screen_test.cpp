@@ -277,6 +277,26 @@ TEST(DeveloperPanelDrag, TheWindowKeepsToTheFingerAndStaysWhollyOnEveryScreen) {
   }
 }
 
+// It pops in a little larger than it rests, which must not push it away from where it was left.
+TEST_F(DeveloperPanel, TheWindowOpensAgainWhereItWasLeftAtALimit) {
+  const Object& window = Driver::Get("GMPanel/Window");
+  for (const float way : {1.F, -1.F}) {
+    game.Run(0.3);
+    const Vec2 start = Driver::PointOf(window) + Vec2{0, 310};
+    game.Press(start);
+    game.Frame();
+    game.Move(start + Vec2{0, way * 3000});
+    game.Frames(2);
+    game.Release();
+    game.Frame();
+    const float left = window.position().y;
+    Tap("GMPanel/Window/Close");
+    Tap("GMBtn");
+    game.Run(0.3);
+    EXPECT_EQ(window.position().y, left) << way;
+  }
+}
+
 TEST_F(DeveloperPanel, AddsCoinsAndClearsWhatWasBought) {
   for (const char* text : {"900", "12x", "-200"}) Enter("Gold", text);
   player().SetTalentLevel(TalentId::BaseHp, 2);

@@ -59,8 +59,14 @@ BGMove::Limits BGMove::limits() const {
   const Object& panel = *mAbilityBG;
   const std::optional<Span> reach = Reach(panel);
   if (!reach) return {kLowest, kHighest, false};
-  const float top = InFrame(panel, {0, reach->high}).y;
-  const float bottom = InFrame(panel, {0, reach->low}).y;
+  // Its reach at its own size, as it rests: a window pops in, for a moment a little larger.
+  const float centre = panel.toWorld().origin.y;
+  const float scale = panel.scale().y > 0 ? panel.scale().y : 1;
+  const auto at_rest = [&](float y) {
+    return InFrame(panel, {0, centre + (y - centre) / scale}).y;
+  };
+  const float top = at_rest(reach->high);
+  const float bottom = at_rest(reach->low);
   const float screen_top = InFrame(panel, Screen::ToWorld({0, Screen::kHeight})).y;
   const float screen_bottom = InFrame(panel, Screen::ToWorld({})).y;
   if (top - bottom > screen_top - screen_bottom) return {kLowest, kHighest, false};
