@@ -79,13 +79,14 @@ void InputState::TakeFinger(const InputEvent& event) {
 
   if (touch == nullptr) {
     // Held back, it never becomes a touch, nor do its moves and its lifting.
-    if (!double_clicks_.Admits(pointer_, WidgetInput::TargetAt(point), Time::Real())) return;
+    Object* target = WidgetInput::TargetAt(point);
+    if (!double_clicks_.Admits(pointer_, target, Time::Real())) return;
     size_t number = 0;
     while (std::ranges::count(touches_, static_cast<int>(number), &Touch::finger) > 0) ++number;
     platform_fingers_.resize(std::max(platform_fingers_.size(), number + 1));
     platform_fingers_[number] = event.finger;
     touches_.push_back({static_cast<int>(number), TouchPhase::Began, pointer_});
-    double_clicks_.Pressed(static_cast<int>(number), pointer_, WidgetInput::TargetsAt(point));
+    double_clicks_.Pressed(static_cast<int>(number), pointer_, target, WidgetInput::Targets());
     return widgets_.FingerDown(static_cast<int>(number), point);
   }
   const bool lifted = event.kind == Kind::FingerUp;

@@ -16,25 +16,27 @@ Object& TopOf(Object& object) {
 bool DoubleClickGuard::Admits(Vec2 point, const Object* target, double now) {
   Notice(now);
   if (!shield_ || now > shield_->until || Length(point - shield_->point) > kReach) return true;
-  if (!LayBeneath(target)) return true;
+  if (!WasThere(target)) return true;
   shield_ = Shield{point, now + kTime};
   return false;
 }
 
-bool DoubleClickGuard::LayBeneath(const Object* target) const {
+bool DoubleClickGuard::WasThere(const Object* target) const {
   if (target == nullptr || !latest_->scene) return true;
-  return std::ranges::any_of(latest_->beneath,
-                             [target](const Ref<Object>& below) { return below.get() == target; });
+  return std::ranges::any_of(latest_->present,
+                             [target](const Ref<Object>& then) { return then.get() == target; });
 }
 
-void DoubleClickGuard::Pressed(int finger, Vec2 point, std::span<Object* const> beneath) {
+void DoubleClickGuard::Pressed(int finger, Vec2 point, Object* pressed,
+                               std::span<Object* const> present) {
   shield_.reset();
   latest_.reset();
-  if (beneath.empty()) return;
+  if (pressed == nullptr) return;
   latest_ = Press{.finger = finger,
                   .point = point,
-                  .beneath = {beneath.begin(), beneath.end()},
-                  .scene = &TopOf(*beneath.front())};
+                  .pressed = pressed,
+                  .present = {present.begin(), present.end()},
+                  .scene = &TopOf(*pressed)};
 }
 
 void DoubleClickGuard::Released(int finger, double now) {
@@ -43,7 +45,7 @@ void DoubleClickGuard::Released(int finger, double now) {
 
 void DoubleClickGuard::Notice(double now) {
   if (!latest_ || shield_) return;
-  const Object* pressed = latest_->beneath.front();
+  const Object* pressed = latest_->pressed;
   if (pressed != nullptr && pressed->activeInScene()) return;
   if (!latest_->released || now - *latest_->released <= kTime) {
     shield_ = Shield{latest_->point, now + kTime};

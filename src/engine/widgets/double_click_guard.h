@@ -14,10 +14,10 @@ namespace redoubt {
 // Keeps the later presses of a double or triple click from reaching what lay beneath a dialog
 // that the first one closed. Once the widget that took a press has left the scene, within a double
 // click's time of its release (at once, or when its click sound has played), a press at that spot
-// within a double click's time reaches nothing that lay beneath the spot at the first press, nor
-// the field below the widgets; each press so held back holds the spot as long again, as a triple
-// click goes on. A dialog that opened since takes such a press as usual. When the press has changed
-// the scene, nothing of the new one does.
+// within a double click's time reaches no widget that was there at the first press, beneath the
+// spot or a finger's breadth beside it, nor the field below the widgets; each press so held back
+// holds the spot as long again, as a triple click goes on. A dialog that opened since takes such a
+// press as usual. When the press has changed the scene, nothing of the new one does.
 class DoubleClickGuard {
  public:
   // SDL's double click: half a second, of real time, which runs while the game stands still,
@@ -29,8 +29,9 @@ class DoubleClickGuard {
   // Whether a finger that comes down at a point of the Screen reaches `target`, the widget there
   // (none: the field below the widgets).
   bool Admits(Vec2 point, const Object* target, double now);
-  // A press that was admitted, with the widgets that take a finger at its point, topmost first.
-  void Pressed(int finger, Vec2 point, std::span<Object* const> beneath);
+  // A press that was admitted: the widget that took it (none: the field), and every widget of the
+  // scene at that moment.
+  void Pressed(int finger, Vec2 point, Object* pressed, std::span<Object* const> present);
   void Released(int finger, double now);
   // Looks whether the widget of the latest press has left the scene.
   void Notice(double now);
@@ -39,9 +40,10 @@ class DoubleClickGuard {
   struct Press {
     int finger = 0;
     Vec2 point;
-    std::vector<Ref<Object>> beneath;  // The first is the widget pressed.
-    Ref<Object> scene;                 // The top of the scene that it was in.
-    std::optional<double> released;    // None while the finger is down.
+    Ref<Object> pressed;
+    std::vector<Ref<Object>> present;
+    Ref<Object> scene;               // The top of the scene that it was in.
+    std::optional<double> released;  // None while the finger is down.
   };
   // Where presses are held back, and until when.
   struct Shield {
@@ -49,7 +51,7 @@ class DoubleClickGuard {
     double until = 0;
   };
 
-  bool LayBeneath(const Object* target) const;
+  bool WasThere(const Object* target) const;
 
   std::optional<Press> latest_;
   std::optional<Shield> shield_;

@@ -19,18 +19,22 @@ bool Covers(const Object& object, Vec2 point) {
   return has_area && object.box().Contains(object.toWorld().Unapply(point));
 }
 
-// Shows `visit` each object that takes a finger at the point, topmost first, until it says that
-// this one will do.
-template <class Visit>
-bool VisitTargets(Object& object, Vec2 point, const Visit& visit) {
-  if (!object.activeInScene()) return false;
+Object* TargetBelow(Object& object, Vec2 point) {
+  if (!object.activeInScene()) return nullptr;
   const bool covers = Covers(object, point);
-  if (!covers && object.size() != Vec2() && object.Get<ScrollView>()) return false;
+  if (!covers && object.size() != Vec2() && object.Get<ScrollView>()) return nullptr;
   for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
-    if (VisitTargets(**child, point, visit)) return true;
+    if (Object* target = TargetBelow(**child, point)) return target;
   }
   const auto* target = covers ? object.Get<PointerTarget>() : nullptr;
-  return target != nullptr && target->running() && visit(object);
+  return target != nullptr && target->running() ? &object : nullptr;
+}
+
+// A button that is switched off for now counts too.
+void AddTargets(Object& object, std::vector<Object*>& targets) {
+  if (!object.activeInScene()) return;
+  if (object.Get<PointerTarget>() != nullptr) targets.push_back(&object);
+  for (Object* child : object.children()) AddTargets(*child, targets);
 }
 
 template <class Argument>
@@ -61,21 +65,11 @@ KeyBinding* BindingBelow(Object& object, Key key) {
 
 }  // namespace
 
-Object* WidgetInput::TargetAt(Vec2 point) {
-  Object* found = nullptr;
-  VisitTargets(World::Get().sceneRoot(), point, [&found](Object& target) {
-    found = &target;
-    return true;
-  });
-  return found;
-}
+Object* WidgetInput::TargetAt(Vec2 point) { return TargetBelow(World::Get().sceneRoot(), point); }
 
-std::vector<Object*> WidgetInput::TargetsAt(Vec2 point) {
+std::vector<Object*> WidgetInput::Targets() {
   std::vector<Object*> targets;
-  VisitTargets(World::Get().sceneRoot(), point, [&targets](Object& target) {
-    targets.push_back(&target);
-    return false;
-  });
+  AddTargets(World::Get().sceneRoot(), targets);
   return targets;
 }
 

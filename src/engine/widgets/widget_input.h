@@ -14,8 +14,8 @@ class WidgetInput {
  public:
   // The topmost object that takes a finger at this point, or none.
   static Object* TargetAt(Vec2 point);
-  // All that would take it if those above did not, topmost first.
-  static std::vector<Object*> TargetsAt(Vec2 point);
+  // Every object of the scene that takes fingers, wherever it is and whatever lies over it.
+  static std::vector<Object*> Targets();
   static void Scroll(Vec2 point, float notches);
 
   void FingerDown(int finger, Vec2 point);

@@ -18,9 +18,13 @@ class DoubleClicks : public MenuTest {
  protected:
   void Clicks(std::string_view path, int times, Hand hand) {
     const Vec2 point = Driver::PointOf(Driver::Get(path));
+    Clicks(point, point, times, hand);
+  }
+  // The first press at one point, the others at the next.
+  void Clicks(Vec2 first, Vec2 then, int times, Hand hand) {
     for (int click = 0; click < times; ++click) {
       const int finger = hand == Hand::Mouse ? 0 : click + 1;
-      game.Press(point, finger);
+      game.Press(click == 0 ? first : then, finger);
       game.Frame();
       game.Release(finger);
       game.Frames(11);
@@ -47,17 +51,30 @@ TEST_F(DoubleClicks, TheRatingPromptsButtonsLeaveTheLanguagesBeneathAlone) {
     const char* button;  // Over French, and over Spanish.
     Hand hand;
     int clicks;
+    // A finger's taps land a little apart: the first low on the button, below this language, the
+    // others just above its lower edge.
+    const char* astride = nullptr;
   } cases[] = {{"FeedBack/No", Hand::Mouse, 2},
                {"FeedBack/No", Hand::Finger, 3},
                {"FeedBack/Yes", Hand::Mouse, 3},
-               {"FeedBack/Yes", Hand::Finger, 2}};
-  for (const auto& [button, hand, clicks] : cases) {
-    SCOPED_TRACE(Concat(button, hand == Hand::Mouse ? " clicked " : " tapped ", clicks));
+               {"FeedBack/Yes", Hand::Finger, 2},
+               {"FeedBack/No", Hand::Finger, 2, "Languages/French"},
+               {"FeedBack/Yes", Hand::Finger, 3, "Languages/Spanish"}};
+  for (const auto& [button, hand, clicks, astride] : cases) {
+    SCOPED_TRACE(Concat(button, hand == Hand::Mouse ? " clicked " : " tapped ", clicks,
+                        astride != nullptr ? " astride" : ""));
     Reboot();
     player().SetFeedBackState(0);
     OpenRatingPrompt();
     const float coins = player().Money;
-    Clicks(button, clicks, hand);
+    if (astride != nullptr) {
+      const Object& language = Driver::Get(astride);
+      const Vec2 edge{Driver::PointOf(Driver::Get(button)).x,
+                      Driver::PointOf(language).y - (language.size().y / 2)};
+      Clicks(edge - Vec2{0, 12}, edge + Vec2{0, 12}, clicks, hand);
+    } else {
+      Clicks(button, clicks, hand);
+    }
     EXPECT_FALSE(Driver::IsShown("FeedBack"));
     EXPECT_TRUE(Driver::IsShown("Settings"));
     EXPECT_EQ(player().mLanguage, LanguageId::English);
