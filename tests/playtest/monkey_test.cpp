@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "game/data/data_tool.h"
 #include "game/data/player_data.h"
@@ -17,6 +18,7 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class MonkeyTest : public GameTest {
  protected:
@@ -126,6 +128,43 @@ TEST_F(MonkeyTest, StillReportsAScreenWithNoWayOutAndWhatItTried) {
     }
     EXPECT_THAT(report, Not(HasSubstr("untried")));
   }
+  EXPECT_EQ(Scenes::ActiveName(), kTallStartScene);
+}
+
+TEST_F(MonkeyTest, GivesUpOnAScreenWhoseStatesRunOnAndSaysSo) {
+  PlayerData::Instance().ClaimDailyGift();
+  game.Open(std::string(kTallStartScene));
+  game.Run(0.3);
+  // Ten drawers over the whole screen, each opened and shut by a button of its own: a thousand
+  // states, far more than any menu has.
+  constexpr const char* kDrawer = R"({"children": {
+    "Open": {
+      "extends": "Widgets/Button", "position": [0, 300], "size": [120, 120],
+      "components": {"Button": {"onClick": "PanelBtn.Click"}, "PanelBtn": {"panel": "Drawer"}}
+    },
+    "Drawer": {
+      "active": false, "position": [0, -300], "size": [120, 120],
+      "children": {
+        "Shut": {
+          "extends": "Widgets/Button", "size": [100, 100],
+          "components": {"Button": {"onClick": "BackBtn.Back"}, "BackBtn": {"mThisBG": "Drawer"}}
+        }
+      }
+    }
+  }})";
+  std::string drawers;
+  for (int i = 0; i < 10; ++i) drawers += Concat(i == 0 ? "" : ",", "\"", i, "\": ", kDrawer);
+  Object& trap =
+      SpawnJson(game, R"({"stretch": [true, true], "components": {"PointerTarget": {}}})");
+  trap.SetName("Trap");
+  trap.SetParent(&Driver::Get("Canvas"));
+  SpawnJson(game, Concat(R"({"components": {"GridLayout": {"columns": 0, "cell": [130, 800]}},)",
+                         R"("children": {)", drawers, "}}"))
+      .SetParent(&trap);
+
+  WayOutSearch search(game, [this] { game.Frame(1.0 / 20); });
+  EXPECT_FALSE(search.Run());
+  EXPECT_THAT(search.Report(), StartsWith("gave up after"));
   EXPECT_EQ(Scenes::ActiveName(), kTallStartScene);
 }
 
