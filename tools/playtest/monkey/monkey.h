@@ -30,8 +30,8 @@ class Monkey {
   Watchdog& watchdog() { return watchdog_; }
 
   void Play(double game_seconds);
-  // Calms down, and tries one control after another, by touch alone, until the scene changes: at
-  // random at first, then every control of every state that they lead to.
+  // Calms down, and tries one control after another until the scene changes: at random and by
+  // touch alone at first, then the back key and every control of every state that they lead to.
   void FindWayOut();
 
  private:
