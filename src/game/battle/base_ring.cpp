@@ -138,7 +138,7 @@ void CreateMap::Reborn(const std::string& Objname) {
 }
 
 void CreateMap::HoldBack(size_t slot, ObstaclesData& wall, std::vector<Ref<Trigger>> bodies) {
-  waiting_walls_[slot] = HeldWall{wall.box(), std::move(bodies)};
+  waiting_walls_[slot] = HeldWall{wall.box(), std::move(bodies), wall.benhanced};
   MyCollider2DClass::Instance().RemoveFixed(wall.object());
   ReturnToPool(wall.object());
   mBaseBrick[slot] = nullptr;
@@ -157,14 +157,22 @@ void CreateMap::RaiseWaitingWalls() {
     std::erase_if(held->bodies, [&](const Ref<Trigger>& body) {
       return body == nullptr || !body->running() || !body->Shape().Overlaps(ring);
     });
-    if (!held->bodies.empty() || !world.CanAddObstacles(held->box)) continue;
-    ObstaclesData* wall = RebuildWall(slot, mObjName, RingWallKind());
+    // An upgrade that has begun or ended meanwhile may bring a kind that they can't break.
+    const ObstacleType kind = RingWallKind();
+    if (!held->bodies.empty() && kind == held->kind) continue;
+    if (!world.CanAddObstacles(held->box)) continue;
+    ObstaclesData* wall = RebuildWall(slot, mObjName, kind);
     if (wall == nullptr) {
       held.reset();
       continue;
     }
     // Another body may have come meanwhile.
-    if (std::vector<Ref<Trigger>> bodies = BodiesBreaking(*wall); !bodies.empty()) {
+    std::vector<Ref<Trigger>> bodies = BodiesBreaking(*wall);
+    for (const Ref<Trigger>& body : held->bodies) {
+      if (wall->HurtBy(*body) && std::ranges::find(bodies, body) == bodies.end())
+        bodies.push_back(body);
+    }
+    if (!bodies.empty()) {
       HoldBack(slot, *wall, std::move(bodies));
       continue;
     }

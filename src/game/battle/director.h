@@ -187,10 +187,11 @@ class CreateMap final : public Component {
   Patch RingShape() const;
 
   // A slot of the ring that a revival found taken. Its wall comes up once no tank stands in `box`,
-  // and the bodies that it found there, which break walls by touch, have left the ring.
+  // and the bodies that it found there, which break walls of `kind` by touch, have left the ring.
   struct HeldWall {
     Box box;
     std::vector<Ref<Trigger>> bodies;
+    ObstacleType kind = ObstacleType::BaseWall;
   };
 
   std::array<Vec3, kRingSize> ring_places_;

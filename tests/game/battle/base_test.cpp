@@ -61,6 +61,14 @@ class BaseTest : public BattleTest {
   }
 
   void Revive() { Director().mEndBG->Require<EndScene>().Reborn(); }
+
+  // A storm that stands where it is put.
+  static ElectroTornado& PlaceStorm(Vec2 point) {
+    Director().CreateElectroTornado("ElectroTornado", point.x, point.y, 0);
+    auto& storm = *Driver::All<ElectroTornado>().front();
+    storm.mSpeed = 0;
+    return storm;
+  }
 };
 
 TEST_F(BaseTest, EachHarmfulShotCostsOnePointAndTheLastOneLosesTheBattle) {
@@ -246,6 +254,27 @@ TEST_F(BaseTest, AWallThatARevivalFindsTheStormOnComesUpOnceTheStormHasLeftTheRi
   const Vec2 size{130, 130};
   WatchRing([&] { return OutOfRing(storm.object(), size); }, 1);
   EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
+}
+
+// The storm breaks plain walls by touch, but not stone or iron.
+TEST_F(BaseTest, AWallHeldBackForTheStormComesUpWithAnUpgradeThatTheStormCannotBreak) {
+  StartBattle(game);
+  const Vec2 top = grid::PointOf({6, 2}).xy();
+  const ElectroTornado& storm = PlaceStorm(top);
+  game.Frames(2);
+  ASSERT_EQ(Ring().size(), 7);
+  Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+
+  Revive();
+  game.Frames(2);
+  ASSERT_EQ(Ring().size(), 7);
+  PlayerRecord().SetEnhance(ObstacleType::Iron, 60);
+  EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
+  game.Run(1);
+  ASSERT_EQ(storm.object().position().xy(), top);
+  ASSERT_EQ(Ring().size(), 8);
+  EXPECT_TRUE(Wall(6).mIron->active());
 }
 
 // A shot in flight is no body that stays: the wall that comes up takes it, and spares the base.
