@@ -1,5 +1,6 @@
 #include "game/battle/base.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -275,6 +276,47 @@ TEST_F(BaseTest, AWallHeldBackForTheStormComesUpWithAnUpgradeThatTheStormCannotB
   ASSERT_EQ(storm.object().position().xy(), top);
   ASSERT_EQ(Ring().size(), 8);
   EXPECT_TRUE(Wall(6).mIron->active());
+}
+
+// A wall waits for what has come onto its place while it waited for something else.
+TEST_F(BaseTest, AWallThatWaitsForATankWaitsTooForTheStormThatCameMeanwhile) {
+  StartBattle(game);
+  Wall(6).mHp = 0;
+  game.Frame();
+  PlacePlayer({6, 3.15F});
+  Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+  Revive();
+  game.Frame();
+  ElectroTornado& storm = PlaceStorm(grid::PointOf({6, 2}).xy());
+  game.Frame();
+
+  Drive(game, MoveDir::Up, 0.3);
+  int frames = 0;
+  EXPECT_EQ(WatchRing([&] { return ++frames >= 30; }, 1), 7);
+  storm.CentreOn(grid::PointOf({6, 8}).xy());
+  EXPECT_EQ(WatchRing([] { return Ring().size() == CreateMap::kRingSize; }, 0.1), 8);
+}
+
+// What a revival held back belongs to its battle: the next one puts up its own ring.
+TEST_F(BaseTest, AWallStillHeldBackAtTheWinDoesNotComeUpInTheNextBuild) {
+  StartBattle(game);
+  PlaceStorm(grid::PointOf({6, 2}).xy());
+  game.Frames(2);
+  Base().mHp = 0;
+  ASSERT_TRUE(game.RunUntil([] { return Director().mEndBG->active(); }, 2));
+  Revive();
+  game.Frame();
+  ASSERT_EQ(Ring().size(), 7);
+  ASSERT_TRUE(WinStage(game));
+
+  Restart();
+  game.Frame();
+  const Vec3 top = Wall(6).object().position();
+  const auto walls = std::ranges::count_if(Driver::ShownObjects(), [&](const Object* object) {
+    return object->Get<ObstaclesData>() != nullptr && object->position() == top;
+  });
+  EXPECT_EQ(walls, 1);
 }
 
 // A shot in flight is no body that stays: the wall that comes up takes it, and spares the base.
