@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -35,9 +36,19 @@ constexpr double kMinimisedFrameRate = 10;
 constexpr double kVsyncSlack = 1.02;
 constexpr double kVideoLoadTime = 0.3;
 
-// Keeps SDL running for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event.
+// Set by SIGTERM and SIGINT, as when the session ends or the system shuts down: the game ends then
+// without asking anything, as nobody may be there to answer.
+volatile std::sig_atomic_t told_to_end = 0;
+void EndWhenTold(int /*signal*/) { told_to_end = 1; }
+
+// Keeps SDL running for as long as it lives.
 struct SdlLibrary {
   SdlLibrary() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = EndWhenTold;
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
     SDL_SetHint(SDL_HINT_APP_NAME, "Redoubt");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -96,7 +107,7 @@ class SdlPlatform : public Platform {
   }
 
   void ExpectTyping() override { typing_expected_ = true; }
-  bool QuitRequested() const override { return quit_requested_; }
+  bool QuitRequested() const override { return quit_requested_ || told_to_end != 0; }
   bool IsGameCovered() const override { return videos_.IsShowing() || window_->IsMinimised(); }
   bool WantsDrawing() const override { return !IsGameCovered(); }
   Vec2 WindowPixels() const override { return window_->Pixels(); }
@@ -241,7 +252,7 @@ bool AskToTryAgain(const SaveStore::Failure& failure) {
 bool KeepProgress(SaveStore& saves) {
   saves.Flush();
   while (const std::optional<SaveStore::Failure> failure = saves.Failing()) {
-    if (!AskToTryAgain(*failure)) {
+    if (told_to_end != 0 || !AskToTryAgain(*failure)) {
       Log::Error("quit with progress that can't be saved in ", failure->folder, ": ",
                  failure->error.message());
       return false;

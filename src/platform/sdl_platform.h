@@ -10,9 +10,9 @@ namespace redoubt {
 // there is no display or no data folder.
 std::unique_ptr<Platform> OpenSdlPlatform();
 
-// Whether all progress is on the disk as the game ends. While it can't be saved, the player is
-// asked in a box whether to try again, say once they have made room, or to go without it, which
-// is said in the log too.
+// Whether all progress is on the disk as the game ends. While it can't be saved, the player who
+// closed the window is asked in a box whether to try again, say once they have made room, or to go
+// without it. A game told to end by a signal asks nothing. Going without it is said in the log.
 bool KeepProgress(SaveStore& saves);
 
 }  // namespace redoubt

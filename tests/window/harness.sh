@@ -126,10 +126,10 @@ is_still() {
 }
 shows() { [ "$(screen_sum)" = "$1" ]; }
 
-# The box's name is of a kind that xdotool can't read.
+# The box's name is of a kind that xdotool can't read. A window manager puts it in a frame.
 find_box() {
   local id
-  for id in $(xwininfo -root -children | awk '$2 == "\"Redoubt\":" { print $1 }'); do
+  for id in $(xwininfo -root -tree | awk '$2 == "\"Redoubt\":" { print $1 }'); do
     if [ $((id)) -ne "${window:-0}" ] && xwininfo -id "$id" | grep -q IsViewable; then
       box=$((id))
       return 0
@@ -138,10 +138,36 @@ find_box() {
   return 1
 }
 
-# quit_asked KEY STATUS [COMMAND...]: quits as a desktop does, while progress can't be saved, and
-# answers the box that asks whether to go without it, after the command.
-quit_asked() {
+# quit_unsaved: the system ends the game, as at a logout, while progress can't be saved. It asks
+# nothing, as nobody may be there to answer, and says on stderr what it could not keep.
+quit_unsaved() {
   kill -TERM "$game"
+  await "the game ends" has_ended_unasked
+  local status=0
+  wait "$game" || status=$?
+  game=''
+  wait "$listener"
+  [ $status -eq 1 ] || fail "exited with $status"
+  grep -q "quit with progress that can't be saved" "$work/stderr" || fail "did not say so"
+}
+
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  manager=$!
+  # A window that comes sooner may never be shown.
+  await "the window manager is up" has_a_window_manager
+}
+has_a_window_manager() { xdotool get_desktop >/dev/null 2>&1; }
+stop_window_manager() {
+  kill "$manager"
+  wait "$manager" || true
+}
+
+# close_asked KEY STATUS [COMMAND...]: the player closes the window by the window manager's Alt+F4
+# while progress can't be saved, and answers the box that asks whether to go without it, after the
+# command.
+close_asked() {
+  xdotool windowfocus --sync "$window" key alt+F4
   await "the game asks before it goes" find_box
   "${@:3}"
   xdotool windowfocus "$box" key "$1"

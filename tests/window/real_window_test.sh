@@ -102,24 +102,28 @@ garbage_preferences_are_set_aside() {
   grep -q 77garbage "${saved%/*}/preferences.damaged-1.json" || fail "the garbage is gone"
 }
 
-# No language is saved, so the game has something to write at once, and again as it quits. It
-# plays on, and asks before it goes without what it can't save.
+# runs_without_saving QUIT [WRAPPER...]: no language is saved, so the game has something to write
+# at once, and again as it quits. It plays on, and goes without what it can't save only when asked
+# to, which it says.
 runs_without_saving() {
-  start_game "$@"
+  start_game "${@:2}"
   await "the game complains" grep -q "can't save" "$work/stderr"
   await_moving_picture
-  quit_asked Escape 1
+  $1
   expect_complaints 2
   grep -q "quit with progress that can't be saved" "$work/stderr" || fail "did not say so"
   [ "$(cat "${saved%/*}"/*)" = '{"money": 77}' ] || fail "the saved game was touched"
 }
+close_without_saving() { close_asked Escape 1; }
 
 an_unwritable_folder_costs_nothing() {
   new_player '{"money": 77}'
   chmod a-w "${saved%/*}"
   local as_mortal=()
   [ "$(id -u)" -ne 0 ] || as_mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
-  runs_without_saving "${as_mortal[@]}"
+  start_window_manager
+  runs_without_saving close_without_saving "${as_mortal[@]}"
+  stop_window_manager
 }
 
 # A damaged file that can't be set aside holds back saving, which is told and tried again, until
@@ -216,7 +220,7 @@ a_second_copy_leaves_the_first_alone() {
 a_full_disk_costs_nothing() {
   new_player '{"money": 77}'
   if [ "$(id -u)" -ne 0 ]; then
-    runs_without_saving bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
+    runs_without_saving quit_unsaved bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"'
     return
   fi
   mount -t tmpfs -o size=64k tmpfs "$XDG_DATA_HOME"
@@ -224,14 +228,16 @@ a_full_disk_costs_nothing() {
   mkdir "${saved%/*}"
   printf %s '{"money": 77}' >"$saved"
   dd if=/dev/zero of="$XDG_DATA_HOME/filler" bs=4k 2>/dev/null || true
-  runs_without_saving
+  runs_without_saving quit_unsaved
 
   # Room is made while the game asks, and it saves what it had.
+  start_window_manager
   start_game
   await "the game complains" grep -q "No space left" "$work/stderr"
-  quit_asked Return 0 rm "$XDG_DATA_HOME/filler"
+  close_asked Return 0 rm "$XDG_DATA_HOME/filler"
   expect_complaints 1
   is_saved language 3 || fail "it did not save once there was room"
+  stop_window_manager
   umount "$mounted"
   mounted=''
 }
@@ -241,15 +247,11 @@ is_sized() {
   [ "${WIDTH}x$HEIGHT" = "$1" ]
 }
 fills_the_screen() { is_sized 640x720; }
-has_a_window_manager() { xdotool get_desktop >/dev/null 2>&1; }
 has_a_frame() { is_sized 360x640; } # 9:16, as large as fits, with room for a title bar.
 
 # On a desktop, where a window manager puts windows on the screen.
 f11_and_alt_enter_fill_the_screen_and_it_holds() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  local manager=$!
-  # A window that comes sooner may never be shown.
-  await "the window manager is up" has_a_window_manager
+  start_window_manager
   new_player
   start_game
   await "the window opens framed" has_a_frame
@@ -267,8 +269,7 @@ f11_and_alt_enter_fill_the_screen_and_it_holds() {
   await_moving_picture
   has_a_frame || fail "the window did not keep its frame"
   quit_game 0
-  kill "$manager"
-  wait "$manager" || true
+  stop_window_manager
 }
 
 # As the desktop's menu starts it: by the entry that `cmake --install` leaves, from anywhere.
