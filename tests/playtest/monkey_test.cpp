@@ -38,6 +38,14 @@ class MonkeyTest : public GameTest {
     ASSERT_TRUE(Driver::IsShown("ChapterLock"));
     ASSERT_TRUE(Driver::IsShown("GMPanel"));
   }
+
+  void ExpectTheMonkeyFindsAWayOut(int seed) {
+    Dice dice(seed);
+    MonkeyRecord record;
+    Monkey monkey(game, dice, record);
+    EXPECT_NO_THROW(monkey.FindWayOut());
+    EXPECT_NE(Scenes::ActiveName(), kTallStartScene);
+  }
 };
 
 TEST_F(MonkeyTest, FindsItsWayOutOfTheStartScreenOnALockedChapter) {
@@ -53,11 +61,7 @@ TEST_F(MonkeyTest, FindsItsWayOutOfTheStartScreenOnALockedChapter) {
     game.Run(0.3);
     ASSERT_TRUE(Driver::IsShown("ChapterLock"));
 
-    Dice dice(seed);
-    MonkeyRecord record;
-    Monkey monkey(game, dice, record);
-    EXPECT_NO_THROW(monkey.FindWayOut());
-    EXPECT_NE(Scenes::ActiveName(), kTallStartScene);
+    ExpectTheMonkeyFindsAWayOut(seed);
   }
 }
 
@@ -74,11 +78,7 @@ TEST_F(MonkeyTest, SearchesItsWayOutOfACrowdedStartScreenWhereLuckRunsOut) {
     game.saves().text.reset();
     game.Boot();
     OpenCrowdedStartScreen();
-    Dice dice(seed);
-    MonkeyRecord record;
-    Monkey monkey(game, dice, record);
-    EXPECT_NO_THROW(monkey.FindWayOut());
-    EXPECT_NE(Scenes::ActiveName(), kTallStartScene);
+    ExpectTheMonkeyFindsAWayOut(seed);
   }
 }
 
